@@ -1,0 +1,36 @@
+#pragma once
+// Whole text files handled as line lists: read completely, changed in memory,
+// written back completely. Opening is retried (300 attempts, 0-9 ms apart) so
+// that another process holding the file briefly does not make us fail. No
+// operation shows anything; the yes/no result is the only report.
+#include <QString>
+#include <QStringList>
+
+// Lines of a text: a line ends at CR LF, a lone CR or a lone LF; a final line
+// end adds no empty line; the empty text gives no lines.
+QStringList SplitLines(const QString& text);
+
+// Every line followed by CR LF, the last one included.
+QString TextForm(const QStringList& lines);
+
+// Replaces `lines` by the lines of the file. False, with `lines` emptied, when
+// the file is missing; false, with `lines` untouched, when it cannot be read.
+bool ReadLineFile(QStringList& lines, const QString& path);
+
+// Replaces the file's contents by the text form of `lines`. True only when the
+// whole new text is in the file; otherwise the file keeps its old contents.
+bool WriteLineFile(const QStringList& lines, const QString& path);
+
+// Adds one line at the end of the file, creating the file when no entry of
+// that name exists. The read and the write-back are one step under an
+// exclusive lock, so concurrent appenders lose no line.
+void AppendLine(const QString& path, const QString& line);
+
+// True when the folder of `path` holds a plain file whose name equals the
+// path's file name once both are lowered with LowerCyr. Leaves the folder as
+// the process's current directory.
+bool FileExistsExact(const QString& path);
+
+// Creates the file with zero length; one attempt, failure ignored. Never
+// touches an existing entry of that name.
+void CreateEmptyFile(const QString& path);

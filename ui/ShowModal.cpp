@@ -1,0 +1,42 @@
+#include "ui/ShowModal.h"
+
+#include <QEvent>
+#include <QEventLoop>
+#include <QPointer>
+
+namespace {
+
+// Ends the nested loop when the form hides or goes away.
+class HideWatcher : public QObject {
+public:
+    HideWatcher(QWidget* form, QEventLoop* loop) : Loop(loop) { form->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Hide || event->type() == QEvent::Destroy)
+            Loop->quit();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QEventLoop* Loop;
+};
+
+}  // namespace
+
+void ShowModal(QWidget* form) {
+    QPointer<QWidget> guard(form);
+    const Qt::WindowModality previous = form->windowModality();
+    form->setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    HideWatcher watcher(form, &loop);
+    form->show();
+    form->raise();
+    form->activateWindow();
+    if (form->isVisible())
+        loop.exec();
+    if (guard) {
+        guard->removeEventFilter(&watcher);
+        guard->setWindowModality(previous);
+    }
+}

@@ -1,0 +1,9 @@
+#pragma once
+// The one place where text meets the Windows-1251 bytes of the game's files.
+#include <QByteArray>
+#include <QString>
+
+// Every character Windows-1251 cannot hold becomes "?". Bytes that the code
+// page leaves undefined round-trip unchanged through FromCp1251/ToCp1251.
+QByteArray ToCp1251(const QString& text);
+QString FromCp1251(const QByteArray& bytes);
