@@ -1,0 +1,4 @@
+#include "author/FotoAutor.h"
+
+// Placeholder until the watcher lands.
+void StartKeyWatcher() {}

@@ -1,0 +1,11 @@
+#pragma once
+// Placeholder until the dialog lands.
+#include <QDialog>
+
+class TForm3 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TForm3(QWidget* parent = nullptr);
+};
+
+extern TForm3* Form3;

@@ -1,0 +1,5 @@
+#include "dialogs/TForm4.h"
+
+TForm4* Form4 = nullptr;
+
+TForm4::TForm4(QWidget* parent) : QDialog(parent) {}
