@@ -2,7 +2,5 @@
 # Builds the game and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build --target kvadrola
+scripts/build.sh kvadrola
 exec build/kvadrola

@@ -2,7 +2,5 @@
 # Builds everything and runs every test, headless.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build
+scripts/build.sh
 ctest --test-dir build --output-on-failure -j2

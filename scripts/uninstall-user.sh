@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Removes what install-user.sh added. The player's settings and history
+# (Программа.ini, История.txt) stay unless --purge is given.
+set -euo pipefail
+data="${XDG_DATA_HOME:-$HOME/.local/share}"
+dir="$data/kvadrola"
+
+rm -f "$data/applications/kvadrola.desktop"
+rm -f "$data"/icons/hicolor/*/apps/kvadrola.png
+rm -f "$dir/kvadrola" "$dir/README.md"
+if [ "${1:-}" = "--purge" ]; then
+  rm -f "$dir/Программа.ini" "$dir/История.txt"
+fi
+rmdir "$dir" 2>/dev/null || echo "Kept your settings and history in $dir (use --purge to remove them)."
+command -v update-desktop-database >/dev/null && update-desktop-database -q "$data/applications" || true
