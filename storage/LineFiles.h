@@ -17,6 +17,11 @@ QString TextForm(const QStringList& lines);
 // the file is missing; false, with `lines` untouched, when it cannot be read.
 bool ReadLineFile(QStringList& lines, const QString& path);
 
+// ReadLineFile with the reason for a false, for callers that must not write
+// over a file that exists but could not be read.
+enum class TReadResult { Read, Missing, Unreadable };
+TReadResult ReadLines(QStringList& lines, const QString& path);
+
 // Replaces the file's contents by the text form of `lines`. True only when the
 // whole new text is in the file; otherwise the file keeps its old contents.
 bool WriteLineFile(const QStringList& lines, const QString& path);

@@ -1,0 +1,22 @@
+#pragma once
+// The directory search behind FileExistsExact: which entry of a folder a path
+// names when names are compared after LowerCyr.
+#include <QByteArray>
+#include <QString>
+
+struct TEntrySearch {
+    // The on-disk path of the accepted entry: a regular file whose name
+    // equals the wanted one after LowerCyr; empty when there is none.
+    QByteArray FilePath;
+    // The on-disk path under which a new file would be created.
+    QByteArray NewFilePath;
+    // An entry of an equal name exists (of any kind), or the folder could not
+    // be searched: nothing may be created under the name.
+    bool NameTaken = true;
+
+    bool Found() const { return !FilePath.isEmpty(); }
+};
+
+// Searches the folder of `path` for its file name and leaves the folder as the
+// process's current directory.
+TEntrySearch SearchEntry(const QString& path);

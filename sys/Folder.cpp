@@ -1,0 +1,68 @@
+#include "sys/Folder.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+TEntryKind KindOfMode(mode_t mode) {
+    if (S_ISREG(mode))
+        return TEntryKind::RegularFile;
+    if (S_ISDIR(mode))
+        return TEntryKind::Directory;
+    if (S_ISLNK(mode))
+        return TEntryKind::SymbolicLink;
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return TEntryKind::Device;
+    if (S_ISFIFO(mode))
+        return TEntryKind::Pipe;
+    if (S_ISSOCK(mode))
+        return TEntryKind::Socket;
+    return TEntryKind::Unknown;
+}
+
+TEntryKind KindOfEntry(DIR* folder, const dirent* entry) {
+    switch (entry->d_type) {
+    case DT_REG: return TEntryKind::RegularFile;
+    case DT_DIR: return TEntryKind::Directory;
+    case DT_LNK: return TEntryKind::SymbolicLink;
+    case DT_CHR:
+    case DT_BLK: return TEntryKind::Device;
+    case DT_FIFO: return TEntryKind::Pipe;
+    case DT_SOCK: return TEntryKind::Socket;
+    default: break;
+    }
+    // Some file systems do not tell the kind while listing: ask the entry itself.
+    struct stat status;
+    if (fstatat(dirfd(folder), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0)
+        return TEntryKind::Unknown;
+    return KindOfMode(status.st_mode);
+}
+
+}  // namespace
+
+bool ListFolder(const QByteArray& folder, std::vector<TFolderEntry>& entries) {
+    const std::unique_ptr<DIR, int (*)(DIR*)> listing(opendir(folder.constData()), closedir);
+    if (!listing)
+        return false;
+    entries.clear();
+    while (const dirent* entry = readdir(listing.get())) {
+        const QByteArray name(entry->d_name);
+        if (name == "." || name == "..")
+            continue;
+        entries.push_back({name, KindOfEntry(listing.get(), entry)});
+    }
+    return true;
+}
+
+bool ChangeFolder(const QByteArray& folder) {
+    return chdir(folder.constData()) == 0;
+}
+
+QByteArray CurrentFolder() {
+    const std::unique_ptr<char, void (*)(void*)> path(getcwd(nullptr, 0), free);
+    return path ? QByteArray(path.get()) : QByteArray();
+}

@@ -1,0 +1,88 @@
+#include "util/Text.h"
+
+#include "util/Errors.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// What is left of a text once everything but digits and a leading minus is
+// dropped; "0" when no digit remains.
+QString NumberDigits(const QString& text) {
+    QString kept;
+    for (QChar c : text) {
+        if (c.unicode() >= u'0' && c.unicode() <= u'9')
+            kept += c;
+        else if (c == u'-' && kept.isEmpty())
+            kept += c;
+    }
+    if (kept.isEmpty() || kept == QStringLiteral("-"))
+        return QStringLiteral("0");
+    return kept;
+}
+
+}  // namespace
+
+qint64 ParseNumber(const QString& text) {
+    const QString digits = NumberDigits(text);
+    const bool negative = digits.startsWith(u'-');
+    // Accumulate towards the negative side, whose range is one larger, so that
+    // the least 64-bit value converts too.
+    qint64 value = 0;
+    for (qsizetype i = negative ? 1 : 0; i < digits.size(); ++i) {
+        const int digit = digits[i].unicode() - u'0';
+        if (value < (std::numeric_limits<qint64>::min() + digit) / 10)
+            throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(digits));
+        value = value * 10 - digit;
+    }
+    if (negative)
+        return value;
+    if (value == std::numeric_limits<qint64>::min())
+        throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(digits));
+    return -value;
+}
+
+QString TrimSpaces(const QString& text) {
+    qsizetype first = 0;
+    qsizetype end = text.size();
+    while (first < end && text[first] == u' ')
+        ++first;
+    while (end > first && text[end - 1] == u' ')
+        --end;
+    return text.mid(first, end - first);
+}
+
+QString LowerCyr(const QString& text) {
+    QString lowered = text;
+    for (QChar& c : lowered) {
+        const char16_t code = c.unicode();
+        if ((code >= u'A' && code <= u'Z') || (code >= u'\u0410' && code <= u'\u042F'))
+            c = QChar(char16_t(code + 32));
+    }
+    return lowered;
+}
+
+TPathParts SplitPath(const QString& path) {
+    const qsizetype separator = std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/'));
+    qsizetype dot = path.lastIndexOf(u'.');
+    if (dot <= separator)
+        dot = path.size();
+    TPathParts parts;
+    parts.Folder = separator > 0 ? path.left(separator) : QString();
+    parts.Name = path.mid(separator + 1, dot - separator - 1);
+    parts.Extension = path.mid(dot + 1);
+    return parts;
+}
+
+QString FolderOf(const QString& path) {
+    return SplitPath(path).Folder;
+}
+
+QString FileNameOf(const QString& path) {
+    const TPathParts parts = SplitPath(path);
+    QString name = QStringLiteral("%1.%2").arg(parts.Name, parts.Extension);
+    while (parts.Extension.isEmpty() && name.endsWith(u'.'))
+        name.chop(1);
+    return name;
+}
