@@ -1,0 +1,144 @@
+#include "util/Errors.h"
+#include "util/Numbers.h"
+#include "util/Text.h"
+
+#include <gtest/gtest.h>
+#include <limits>
+
+namespace {
+
+struct TNumberCase {
+    const char16_t* Text;
+    qint64 Value;
+};
+
+TEST(ParseNumber, KeepsDigitsAndALeadingMinus) {
+    const TNumberCase cases[] = {
+        {u"12a3", 123},
+        {u"a-5", -5},
+        {u"--5", -5},
+        {u"5-", 5},
+        {u"1-2", 12},
+        {u" 1 2 ", 12},
+        {u"007", 7},
+        {u"+5", 5},
+        {u"1,5", 15},
+        {u"", 0},
+        {u"-", 0},
+        {u"abc", 0},
+        {u"-abc", 0},
+        {u"-0", 0},
+        {u"\uFF11\uFF12", 0},  // full-width digits are not digits here
+        {u"200 px", 200},
+        {u"12dlina=5", 125},
+        {u"9223372036854775807", std::numeric_limits<qint64>::max()},
+        {u"-9223372036854775808", std::numeric_limits<qint64>::min()},
+        {u"00000000000000000000000000042", 42},
+    };
+    for (const TNumberCase& c : cases)
+        EXPECT_EQ(ParseNumber(QString::fromUtf16(c.Text)), c.Value) << QString::fromUtf16(c.Text).toStdString();
+}
+
+struct TOverflowCase {
+    const char* Text;
+    const char* Digits;  // as the message quotes them
+};
+
+TEST(ParseNumber, FailsBeyond64BitsQuotingTheDigits) {
+    const TOverflowCase cases[] = {
+        {"9223372036854775808", "9223372036854775808"},
+        {"99999999999999999999", "99999999999999999999"},
+        {"-9223372036854775809", "-9223372036854775809"},
+        {"x1-2 99999999999999999999y", "1299999999999999999999"},
+    };
+    for (const TOverflowCase& c : cases) {
+        try {
+            ParseNumber(QString::fromLatin1(c.Text));
+            ADD_FAILURE() << c.Text << " converted";
+        } catch (const EConvertError& error) {
+            EXPECT_EQ(error.Message(), QStringLiteral("'%1' is not a valid integer value").arg(c.Digits));
+        }
+    }
+}
+
+TEST(TrimSpaces, RemovesOnlyBlanksAtTheEnds) {
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("   "), QString()},
+        {QStringLiteral("\tx"), QStringLiteral("\tx")},
+        {QStringLiteral("  a b  "), QStringLiteral("a b")},
+        {QStringLiteral("\u00A0a "), QStringLiteral("\u00A0a")},
+        {QString(), QString()},
+    };
+    for (const auto& [text, trimmed] : cases)
+        EXPECT_EQ(TrimSpaces(text), trimmed) << text.toStdString();
+}
+
+TEST(LowerCyr, LowersLatinAndCyrillicCapitalsOnly) {
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("ПРОГРАММА.INI"), QStringLiteral("программа.ini")},
+        {QStringLiteral("ЁЛКА"), QStringLiteral("Ёлка")},
+        {QStringLiteral("ЇЄІЎ"), QStringLiteral("ЇЄІЎ")},
+        {QStringLiteral("АЯ@[`{"), QStringLiteral("ая@[`{")},
+        {QStringLiteral("ÀÉ"), QStringLiteral("ÀÉ")},
+        {QString(), QString()},
+    };
+    for (const auto& [text, lowered] : cases)
+        EXPECT_EQ(LowerCyr(text), lowered) << text.toStdString();
+}
+
+struct TPathCase {
+    QString Path;
+    QString Folder;
+    QString Name;
+    QString Extension;
+};
+
+TEST(SplitPath, TakesFolderNameAndExtensionApart) {
+    const TPathCase cases[] = {
+        {QStringLiteral("C:\\Игры\\Программа.ini"), QStringLiteral("C:\\Игры"), QStringLiteral("Программа"),
+         QStringLiteral("ini")},
+        {QStringLiteral("C:/dir.old/file"), QStringLiteral("C:/dir.old"), QStringLiteral("file"), QString()},
+        {QStringLiteral("a.b.c"), QString(), QStringLiteral("a.b"), QStringLiteral("c")},
+        {QStringLiteral("file"), QString(), QStringLiteral("file"), QString()},
+        {QStringLiteral("/home/x/История.txt"), QStringLiteral("/home/x"), QStringLiteral("История"),
+         QStringLiteral("txt")},
+        {QStringLiteral("/x.txt"), QString(), QStringLiteral("x"), QStringLiteral("txt")},
+        {QStringLiteral("a/b\\c.d"), QStringLiteral("a/b"), QStringLiteral("c"), QStringLiteral("d")},
+        {QStringLiteral("dir/.hidden"), QStringLiteral("dir"), QString(), QStringLiteral("hidden")},
+        {QStringLiteral("dir/"), QStringLiteral("dir"), QString(), QString()},
+        {QString(), QString(), QString(), QString()},
+    };
+    for (const TPathCase& c : cases) {
+        const TPathParts parts = SplitPath(c.Path);
+        EXPECT_EQ(parts.Folder, c.Folder) << c.Path.toStdString();
+        EXPECT_EQ(parts.Name, c.Name) << c.Path.toStdString();
+        EXPECT_EQ(parts.Extension, c.Extension) << c.Path.toStdString();
+        EXPECT_EQ(FolderOf(c.Path), c.Folder) << c.Path.toStdString();
+    }
+}
+
+TEST(FileNameOf, JoinsNameAndExtensionWithoutTrailingDots) {
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("C:\\x\\Программа.ini"), QStringLiteral("Программа.ini")},
+        {QStringLiteral("C:\\x\\file"), QStringLiteral("file")},
+        {QStringLiteral("C:\\x\\file."), QStringLiteral("file")},
+        {QStringLiteral("bare.txt"), QStringLiteral("bare.txt")},
+        {QStringLiteral("a.."), QStringLiteral("a")},
+        {QStringLiteral("dir/"), QString()},
+    };
+    for (const auto& [path, name] : cases)
+        EXPECT_EQ(FileNameOf(path), name) << path.toStdString();
+}
+
+TEST(MaxOfMinOf, CompareSigned) {
+    constexpr qint32 least = std::numeric_limits<qint32>::min();
+    EXPECT_EQ(MaxOf({250, 500}), 500);
+    EXPECT_EQ(MaxOf({0, -5}), 0);
+    EXPECT_EQ(MaxOf({7}), 7);
+    EXPECT_EQ(MaxOf({least, -1, least}), -1);
+    EXPECT_EQ(MinOf({250, 500}), 250);
+    EXPECT_EQ(MinOf({0, -5, 3}), -5);
+    EXPECT_EQ(MinOf({least, 0}), least);
+}
+
+}  // namespace
