@@ -1,0 +1,24 @@
+#include "DialogDriving.h"
+
+#include <QApplication>
+#include <QTest>
+
+void TypeText(QWidget* control, const QString& text) {
+    for (QChar ch : text)
+        QTest::sendKeyEvent(QTest::Click, control, Qt::Key(ch.toUpper().unicode()), QString(ch),
+                            Qt::NoModifier);
+}
+
+MessageBoxWatch::MessageBoxWatch() {
+    Poll.setInterval(1);
+    QObject::connect(&Poll, &QTimer::timeout, [this] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(window);
+            if (box && box->isVisible()) {
+                Boxes.append({box->windowTitle(), box->text(), box->icon()});
+                box->done(QMessageBox::Ok);
+            }
+        }
+    });
+    Poll.start();
+}

@@ -1,0 +1,18 @@
+#pragma once
+// A dialog window with a fixed frame and only the close button in its title
+// bar, centred on the screen whenever it is shown. Esc means nothing here;
+// the close button and Alt+F4 close it as the forms' cancel buttons do.
+#include <QDialog>
+
+class TFixedDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFixedDialog(QWidget* parent = nullptr);
+
+    // The inside of the frame, which the user cannot resize.
+    void SetClientSize(int width, int height);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+};
