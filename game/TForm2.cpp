@@ -31,6 +31,14 @@ const int IdleInterval = 100;
 const qint32 AutoClickSize = 10;
 const QString DefaultPlayerName = QStringLiteral("Игрок");
 
+// The name stands on one line of the status label and of the history: line
+// breaks that reached the answer (a paste) are dropped.
+QString OneLine(QString name) {
+    name.remove(QLatin1Char('\r'));
+    name.remove(QLatin1Char('\n'));
+    return name;
+}
+
 void SetTextColour(QWidget* control, const QColor& colour) {
     QPalette palette = control->palette();
     palette.setColor(QPalette::WindowText, colour);
@@ -190,7 +198,7 @@ void TForm2::ShowStatus(const QString& state) {
 }
 
 void TForm2::SettlePlayerName() {
-    PlayerName = AskPlayerName();
+    PlayerName = OneLine(AskPlayerName());
     if (PlayerName.isEmpty())
         PlayerName = DefaultPlayerName;
     AppendHistory(PlayerLine(PlayerName, NowText()));

@@ -1,0 +1,164 @@
+// The drawing rules of the widget layer the game paints with.
+#include "ui/Canvas.h"
+#include "ui/CanvasLabel.h"
+#include "ui/FillControl.h"
+#include "ui/Fonts.h"
+#include "ui/Label.h"
+
+#include <QFontMetrics>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QRgb Blue = qRgb(0, 0, 255);
+const QRgb Red = qRgb(255, 0, 0);
+const QRgb Lime = qRgb(0, 255, 0);
+const QRgb White = qRgb(255, 255, 255);
+
+QImage WhitePicture(int width, int height) {
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    return picture;
+}
+
+// One character per pixel of a row: B blue, R red, W white.
+std::string Row(const QImage& picture, int y) {
+    std::string row;
+    for (int x = 0; x < picture.width(); ++x) {
+        const QRgb pixel = picture.pixel(x, y);
+        row += pixel == Blue ? 'B' : pixel == Red ? 'R' : pixel == White ? 'W' : '?';
+    }
+    return row;
+}
+
+}  // namespace
+
+TEST(Canvas, RectanglePaintsRingInPenAndInsideInBrushWithRightAndBottomExcluded) {
+    QImage picture = WhitePicture(8, 6);
+    TCanvas canvas(picture);
+    canvas.PenColor = QColor(Blue);
+    canvas.BrushColor = QColor(Red);
+    canvas.Rectangle(1, 1, 6, 5);
+    EXPECT_EQ(Row(picture, 0), "WWWWWWWW");
+    EXPECT_EQ(Row(picture, 1), "WBBBBBWW");
+    EXPECT_EQ(Row(picture, 2), "WBRRRBWW");
+    EXPECT_EQ(Row(picture, 3), "WBRRRBWW");
+    EXPECT_EQ(Row(picture, 4), "WBBBBBWW");
+    EXPECT_EQ(Row(picture, 5), "WWWWWWWW");
+}
+
+TEST(Canvas, EmptyOrReversedRectangleDrawsNothingAndFarCoordinatesAreCut) {
+    QImage picture = WhitePicture(4, 4);
+    TCanvas canvas(picture);
+    canvas.PenColor = QColor(Blue);
+    canvas.BrushColor = QColor(Red);
+    canvas.Rectangle(2, 0, 2, 4);
+    canvas.Rectangle(3, 3, 1, 1);
+    for (int y = 0; y < 4; ++y)
+        EXPECT_EQ(Row(picture, y), "WWWW");
+    // A ring far beyond every edge leaves only the brush on the picture.
+    canvas.Rectangle(-5000000000LL, -3, 5000000000LL, 7);
+    for (int y = 0; y < 4; ++y)
+        EXPECT_EQ(Row(picture, y), "RRRR");
+}
+
+TEST(Canvas, TextStandsOnABrushBoxAsWideAsTheTextAndAsHighAsTheCell) {
+    QImage picture = WhitePicture(300, 80);
+    TCanvas canvas(picture);
+    canvas.Font = SansSerifFont(24);
+    canvas.FontColor = Qt::red;
+    canvas.BrushColor = QColor(Lime);
+    const QString text = QStringLiteral("Ошибка -2 пикселов!");
+    canvas.TextOut(5, 10, text);
+    const QFontMetrics metrics(canvas.Font);
+    const int right = 5 + metrics.horizontalAdvance(text) - 1;
+    const int bottom = 10 + metrics.height() - 1;
+    EXPECT_EQ(picture.pixel(5, 10), Lime);
+    EXPECT_EQ(picture.pixel(right, 10), Lime);
+    EXPECT_EQ(picture.pixel(right + 1, 10), White);
+    EXPECT_EQ(picture.pixel(5, bottom), Lime);
+    EXPECT_EQ(picture.pixel(5, bottom + 1), White);
+    EXPECT_EQ(picture.pixel(4, 10), White);
+    bool inked = false;
+    for (int x = 5; x <= right && !inked; ++x)
+        for (int y = 10; y <= bottom && !inked; ++y)
+            inked = qRed(picture.pixel(x, y)) > 128 && qGreen(picture.pixel(x, y)) < 128;
+    EXPECT_TRUE(inked) << "no glyph in the font colour";
+}
+
+TEST(CanvasLabel, PictureFollowsTheLabelsSizeAndRepaintWipesIt) {
+    TCanvasLabel label;
+    label.resize(20, 10);
+    EXPECT_EQ(label.Picture().size(), QSize(20, 10));
+    label.Canvas().PenColor = QColor(Blue);
+    label.Canvas().Rectangle(0, 0, 20, 10);
+    EXPECT_EQ(label.Picture().pixel(0, 0), Blue);
+    label.Repaint();
+    EXPECT_EQ(label.Picture().pixel(0, 0), White);
+}
+
+TEST(CanvasLabel, EveryMouseButtonIsReported) {
+    TCanvasLabel label;
+    label.resize(20, 10);
+    int presses = 0;
+    label.OnMouseDown = [&presses] { ++presses; };
+    for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(3, 3), label.mapToGlobal(QPointF(3, 3)), button,
+                          button, Qt::NoModifier);
+        QCoreApplication::sendEvent(&label, &press);
+    }
+    EXPECT_EQ(presses, 3);
+}
+
+TEST(FillControl, PaintsLabelsWithACanvasAndImagesThroughTheirPicture) {
+    TCanvasLabel field;
+    field.resize(6, 4);
+    FillControl(&field, QColor(Red));
+    for (int y = 0; y < 4; ++y)
+        EXPECT_EQ(Row(field.Picture(), y), "RRRRRR");
+    ClearControl(&field);
+    EXPECT_EQ(Row(field.Picture(), 3), "WWWWWW");
+
+    QLabel image;
+    image.setPixmap(QPixmap::fromImage(WhitePicture(5, 3)));
+    image.resize(5, 3);
+    FillControl(&image, QColor(Blue));
+    const QImage picture = image.pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < 3; ++y)
+        EXPECT_EQ(Row(picture, y), "BBBBB");
+}
+
+TEST(FillControl, FormsAndTextLabelsTakeTheColourAsBackgroundOtherControlsNothing) {
+    QWidget form;
+    auto* text = new QLabel(QStringLiteral("x"), &form);
+    auto* button = new QPushButton(&form);
+    const QPalette buttonPalette = button->palette();
+    FillControl(&form, QColor(Blue));
+    FillControl(text, QColor(Red));
+    FillControl(button, QColor(Red));
+    EXPECT_TRUE(form.autoFillBackground());
+    EXPECT_EQ(form.palette().color(form.backgroundRole()).rgb(), Blue);
+    EXPECT_TRUE(text->autoFillBackground());
+    EXPECT_EQ(text->palette().color(text->backgroundRole()).rgb(), Red);
+    EXPECT_FALSE(button->autoFillBackground());
+    EXPECT_EQ(button->palette().color(button->backgroundRole()), buttonPalette.color(button->backgroundRole()));
+}
+
+TEST(Label, BreaksLinesAtCarriageReturnAndSizesItselfToTheLongestLine) {
+    TLabel label;
+    label.setFont(SansSerifFont(19));
+    label.SetCaption(QStringLiteral("Вася!\rЗапомните размер квадрата!"));
+    EXPECT_EQ(label.Caption(), QStringLiteral("Вася!\rЗапомните размер квадрата!"));
+    const QFontMetrics metrics(label.font());
+    EXPECT_GE(label.width(), metrics.horizontalAdvance(QStringLiteral("Запомните размер квадрата!")));
+    EXPECT_GE(label.height(), 2 * metrics.height());
+    EXPECT_LT(label.height(), 3 * metrics.height());
+    const int twoLines = label.width();
+    label.SetCaption(QStringLiteral("Вася!"));
+    EXPECT_LT(label.width(), twoLines);
+    EXPECT_LT(label.height(), 2 * metrics.height());
+}
