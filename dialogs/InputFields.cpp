@@ -118,7 +118,7 @@ void InputFields(const QString& caption, const QStringList& prompts, const QStri
     QObject::connect(cancel, &QPushButton::clicked, dialog.get(), &QDialog::close);
     dialog->SetClientSize(clientWidth, Bottom(ok) + Gap);
 
-    InputEdits.first()->setFocus();
+    dialog->SetFirstFocus(InputEdits.first());
     InputAccepted = false;
     ShowModal(dialog.get());
 

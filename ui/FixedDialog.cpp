@@ -2,6 +2,7 @@
 
 #include "ui/Position.h"
 
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QShowEvent>
 
@@ -14,6 +15,10 @@ void TFixedDialog::SetClientSize(int width, int height) {
     setFixedSize(width, height);
 }
 
+void TFixedDialog::SetFirstFocus(QWidget* control) {
+    FocusAtShow = control;
+}
+
 void TFixedDialog::keyPressEvent(QKeyEvent* event) {
     // QDialog would reject on Esc; here no button is bound to it.
     if (event->key() == Qt::Key_Escape) {
@@ -24,7 +29,16 @@ void TFixedDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 void TFixedDialog::showEvent(QShowEvent* event) {
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         CentreOnScreen(this);
+        if (FocusAtShow)
+            FocusAtShow->setFocus();
+    }
     QDialog::showEvent(event);
+}
+
+void TFixedDialog::hideEvent(QHideEvent* event) {
+    if (!event->spontaneous() && focusWidget())
+        FocusAtShow = focusWidget();
+    QDialog::hideEvent(event);
 }

@@ -3,6 +3,7 @@
 // bar, centred on the screen whenever it is shown. Esc means nothing here;
 // the close button and Alt+F4 close it as the forms' cancel buttons do.
 #include <QDialog>
+#include <QPointer>
 
 class TFixedDialog : public QDialog {
     Q_OBJECT
@@ -12,7 +13,15 @@ public:
     // The inside of the frame, which the user cannot resize.
     void SetClientSize(int width, int height);
 
+    // The control that has the focus at the first showing; at later showings
+    // the focus returns to the control that had it when the dialog closed.
+    void SetFirstFocus(QWidget* control);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    QPointer<QWidget> FocusAtShow;
 };
