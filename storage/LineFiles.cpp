@@ -34,11 +34,36 @@ bool ReadText(TLockedFile& file, QByteArray& text) {
     }
 }
 
-// Appends the text form of the lines of `text` to `out`.
-void AppendTextForm(QByteArray& out, const QByteArray& text) {
+// Whether `text` is its own text form: every CR directly followed by an LF,
+// no LF without its CR, and a line end at the end.
+bool IsTextForm(const QByteArray& text) {
+    if (text.isEmpty())
+        return true;
+    if (!text.endsWith(LineEnd))
+        return false;
+    const char* at = text.constData();
+    const char* const end = at + text.size();
+    qsizetype lineEnds = 0;
+    while ((at = static_cast<const char*>(std::memchr(at, '\r', end - at)))) {
+        if (at + 1 == end || at[1] != '\n')
+            return false;
+        ++lineEnds;
+        at += 2;
+    }
+    return std::count(text.begin(), text.end(), '\n') == lineEnds;
+}
+
+// The text form of the lines of `text`; the text itself when it already is
+// one, as a history written by this program always is.
+QByteArray TextFormOf(const QByteArray& text) {
+    if (IsTextForm(text))
+        return text;
+    QByteArray form;
+    form.reserve(text.size() + 2);
     ForEachLine(text, [&](qsizetype start, qsizetype length) {
-        out.append(text.constData() + start, length).append(LineEnd);
+        form.append(text.constData() + start, length).append(LineEnd);
     });
+    return form;
 }
 
 // Opens the existing file for writing, locked, and starts its replacement:
@@ -122,12 +147,7 @@ void AppendLine(const QString& path, const QString& line) {
     QByteArray text;
     if (!OpenForReplacing(entry.FilePath, file, replacement) || !ReadText(file, text))
         return;
-    const QByteArray added = ToCp1251(line);
-    QByteArray extended;
-    extended.reserve(text.size() + added.size() + 2 * sizeof LineEnd);
-    AppendTextForm(extended, text);
-    extended.append(added).append(LineEnd);
-    if (WriteText(extended, replacement))
+    if (WriteText(TextFormOf(text), replacement) && WriteText(ToCp1251(line) + LineEnd, replacement))
         replacement.CommitReplacing(file.PermissionBits());
 }
 

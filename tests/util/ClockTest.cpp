@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QRegularExpression>
+#include "support/QtPrinting.h"
+
 #include <gtest/gtest.h>
 
 #include <set>

@@ -1,5 +1,7 @@
 #include "util/Cp1251.h"
 
+#include "support/QtPrinting.h"
+
 #include <gtest/gtest.h>
 
 namespace {

@@ -2,6 +2,8 @@
 #include "util/Numbers.h"
 #include "util/Text.h"
 
+#include "support/QtPrinting.h"
+
 #include <gtest/gtest.h>
 #include <limits>
 

@@ -1,0 +1,220 @@
+#include "Entries.h"
+#include "support/TempFolder.h"
+#include "storage/LineFiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include "support/QtPrinting.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const QString Name = QStringLiteral("История.txt");
+
+QByteArray Repeated(char byte, qsizetype count) {
+    return QByteArray(count, byte);
+}
+
+TEST(ReadLineFile, ReadsTheLinesOfTheFile) {
+    const std::pair<QByteArray, QStringList> cases[] = {
+        {QByteArray(), {}},
+        {"a\r\nb", {QStringLiteral("a"), QStringLiteral("b")}},
+        {"a\nb\n", {QStringLiteral("a"), QStringLiteral("b")}},
+        {"\xC8\xE3\xF0\xEE\xEA :> \x98\r\n", {QStringLiteral("Игрок :> \u0098")}},
+        // A NUL ends the text of a file smaller than one piece.
+        {QByteArray("ab\0cd\r\nef", 9), {QStringLiteral("ab")}},
+    };
+    for (const auto& [bytes, lines] : cases) {
+        TempFolder folder;
+        folder.Write(Name, bytes);
+        QStringList read = {QStringLiteral("old")};
+        EXPECT_TRUE(ReadLineFile(read, folder.File(Name)));
+        EXPECT_EQ(read, lines) << bytes.toStdString();
+    }
+}
+
+TEST(ReadLineFile, DropsWhatFollowsANulUpToTheEndOfIts61440BytePiece) {
+    TempFolder folder;
+    const QByteArray firstPiece = "a\r\nbc" + QByteArray(1, '\0') + Repeated('x', 61440 - 6);
+    folder.Write(Name, firstPiece + "d\r\ne");
+    QStringList lines;
+    ASSERT_TRUE(ReadLineFile(lines, folder.File(Name)));
+    EXPECT_EQ(lines, QStringList({QStringLiteral("a"), QStringLiteral("bcd"), QStringLiteral("e")}));
+}
+
+TEST(ReadLineFile, EmptiesTheListOfAMissingFile) {
+    TempFolder folder;
+    QStringList lines = {QStringLiteral("old")};
+    EXPECT_FALSE(ReadLineFile(lines, folder.File(Name)));
+    EXPECT_TRUE(lines.isEmpty());
+}
+
+struct TSearchCase {
+    const char* What;
+    QString Entry;
+    TMadeEntry Kind;
+    QString Asked;
+    bool Found;
+};
+
+TEST(FileExistsExact, AcceptsAPlainFileWhoseNameMatchesAfterLowerCyr) {
+    const TSearchCase cases[] = {
+        {"same name", QStringLiteral("Программа.ini"), TMadeEntry::File, QStringLiteral("Программа.ini"), true},
+        {"capitals", QStringLiteral("ПРОГРАММА.INI"), TMadeEntry::File, QStringLiteral("Программа.ini"), true},
+        {"lower asked", QStringLiteral("Программа.ini"), TMadeEntry::File, QStringLiteral("программа.INI"), true},
+        {"Ё is not ё", QStringLiteral("Ёлка.txt"), TMadeEntry::File, QStringLiteral("ёлка.txt"), false},
+        {"other name", QStringLiteral("Программа.ini"), TMadeEntry::File, QStringLiteral("Программа.in"), false},
+        {"hidden file", QStringLiteral(".ini"), TMadeEntry::File, QStringLiteral(".INI"), true},
+        {"trailing dot", QStringLiteral("file"), TMadeEntry::File, QStringLiteral("file."), true},
+        {"folder", QStringLiteral("Программа.ini"), TMadeEntry::Directory, QStringLiteral("Программа.ini"), false},
+        {"symbolic link", QStringLiteral("Программа.ini"), TMadeEntry::SymbolicLink, QStringLiteral("Программа.ini"),
+         false},
+        {"pipe", QStringLiteral("Программа.ini"), TMadeEntry::Pipe, QStringLiteral("Программа.ini"), false},
+    };
+    for (const TSearchCase& c : cases) {
+        TempFolder folder;
+        MakeEntry(folder.Path(), c.Entry, c.Kind);
+        EXPECT_EQ(FileExistsExact(folder.File(c.Asked)), c.Found) << c.What;
+    }
+}
+
+TEST(FileExistsExact, LeavesTheFolderAsTheCurrentDirectory) {
+    TempFolder folder;
+    const QString inner = folder.File(QStringLiteral("папка"));
+    ASSERT_TRUE(QDir().mkdir(inner));
+    EXPECT_FALSE(FileExistsExact(inner + QStringLiteral("/нет.txt")));
+    EXPECT_EQ(QDir::currentPath(), QFileInfo(inner).canonicalFilePath());
+    EXPECT_FALSE(FileExistsExact(folder.File(QStringLiteral("нет/нет.txt"))));
+    EXPECT_EQ(QDir::currentPath(), QFileInfo(inner).canonicalFilePath());
+}
+
+TEST(FileExistsExact, PassesOverANameThatIsNotValidUtf8) {
+    TempFolder folder;
+    const QByteArray raw = QFile::encodeName(folder.Path()) + "/\xFF\xFE.txt";
+    ASSERT_EQ(::close(::open(raw.constData(), O_CREAT | O_WRONLY, 0644)), 0);
+    EXPECT_FALSE(FileExistsExact(folder.File(QStringLiteral("\uFFFD\uFFFD.txt"))));
+    AppendLine(folder.File(QStringLiteral("\uFFFD\uFFFD.txt")), QStringLiteral("x"));
+    struct stat status;
+    ASSERT_EQ(::stat(raw.constData(), &status), 0);
+    EXPECT_EQ(status.st_size, 0);
+}
+
+TEST(WriteLineFile, WritesTheTextFormInWindows1251) {
+    TempFolder folder;
+    ASSERT_TRUE(WriteLineFile({QStringLiteral("Игрок"), QString(), QStringLiteral("中 €")}, folder.File(Name)));
+    EXPECT_EQ(folder.Read(Name), QByteArray("\xC8\xE3\xF0\xEE\xEA\r\n\r\n? \x88\r\n"));
+    ASSERT_TRUE(WriteLineFile({}, folder.File(Name)));
+    EXPECT_TRUE(QFileInfo::exists(folder.File(Name)));
+    EXPECT_EQ(folder.Read(Name), QByteArray());
+    EXPECT_EQ(EntryNames(folder.Path()), QStringList({Name}));
+}
+
+TEST(WriteLineFile, KeepsThePermissionBitsOfTheFileItReplaces) {
+    TempFolder folder;
+    folder.Write(Name, "old\r\n");
+    const QByteArray path = QFile::encodeName(folder.File(Name));
+    ASSERT_EQ(chmod(path.constData(), 0640), 0);
+    ASSERT_TRUE(WriteLineFile({QStringLiteral("new")}, folder.File(Name)));
+    struct stat status;
+    ASSERT_EQ(stat(path.constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
+    EXPECT_EQ(folder.Read(Name), QByteArray("new\r\n"));
+}
+
+TEST(WriteLineFile, WritesTheEntryTheSearchFinds) {
+    TempFolder folder;
+    folder.Write(QStringLiteral("ИСТОРИЯ.TXT"), "old\r\n");
+    ASSERT_TRUE(WriteLineFile({QStringLiteral("new")}, folder.File(Name)));
+    EXPECT_EQ(folder.Read(QStringLiteral("ИСТОРИЯ.TXT")), QByteArray("new\r\n"));
+    EXPECT_EQ(EntryNames(folder.Path()), QStringList({QStringLiteral("ИСТОРИЯ.TXT")}));
+}
+
+TEST(WriteLineFile, NeverReplacesAnEntryThatIsNotAPlainFile) {
+    for (TMadeEntry kind : {TMadeEntry::Directory, TMadeEntry::SymbolicLink, TMadeEntry::Pipe}) {
+        TempFolder folder;
+        MakeEntry(folder.Path(), Name, kind, "kept\r\n");
+        const QStringList before = EntryNames(folder.Path());
+        EXPECT_FALSE(WriteLineFile({QStringLiteral("new")}, folder.File(Name)));
+        AppendLine(folder.File(Name), QStringLiteral("new"));
+        CreateEmptyFile(folder.File(Name));
+        EXPECT_EQ(EntryNames(folder.Path()), before);
+        EXPECT_EQ(QFileInfo(folder.File(Name)).isSymLink(), kind == TMadeEntry::SymbolicLink);
+        if (kind == TMadeEntry::SymbolicLink)
+            EXPECT_EQ(folder.Read(QStringLiteral("target")), QByteArray("kept\r\n"));
+    }
+}
+
+TEST(WriteLineFile, FailsInAMissingFolder) {
+    TempFolder folder;
+    EXPECT_FALSE(WriteLineFile({QStringLiteral("x")}, folder.File(QStringLiteral("нет/") + Name)));
+    EXPECT_FALSE(QFileInfo::exists(folder.File(QStringLiteral("нет"))));
+}
+
+struct TAppendCase {
+    const char* What;
+    bool Exists;
+    QByteArray Before;
+    QByteArray After;
+};
+
+TEST(AppendLine, AddsTheLineAfterTheLastLineEndingEveryLineWithCrLf) {
+    const TAppendCase cases[] = {
+        {"missing file", false, {}, "new\r\n"},
+        {"empty file", true, {}, "new\r\n"},
+        {"last line without end", true, "a\r\nb", "a\r\nb\r\nnew\r\n"},
+        {"lone LF and CR", true, "a\nb\rc\n", "a\r\nb\r\nc\r\nnew\r\n"},
+        {"empty last line", true, "a\r\n\r\n", "a\r\n\r\nnew\r\n"},
+        {"LF before CR LF", true, "a\n\r\n", "a\r\n\r\nnew\r\n"},
+        {"CR at the end", true, "a\r", "a\r\nnew\r\n"},
+        {"undefined byte kept", true, "\x98\xFF\r\n", "\x98\xFF\r\nnew\r\n"},
+    };
+    for (const TAppendCase& c : cases) {
+        TempFolder folder;
+        if (c.Exists)
+            folder.Write(Name, c.Before);
+        AppendLine(folder.File(Name), QStringLiteral("new"));
+        EXPECT_EQ(folder.Read(Name), c.After) << c.What;
+        EXPECT_EQ(EntryNames(folder.Path()), QStringList({Name})) << c.What;
+    }
+}
+
+TEST(AppendLine, ExtendsTheEntryTheSearchFinds) {
+    TempFolder folder;
+    folder.Write(QStringLiteral("история.TXT"), "old\r\n");
+    AppendLine(folder.File(Name), QStringLiteral("new"));
+    EXPECT_EQ(folder.Read(QStringLiteral("история.TXT")), QByteArray("old\r\nnew\r\n"));
+    EXPECT_EQ(EntryNames(folder.Path()), QStringList({QStringLiteral("история.TXT")}));
+}
+
+TEST(AppendLine, KeepsEveryByteOfA100MegabyteHistory) {
+    TempFolder folder;
+    QByteArray big;
+    big.reserve(100 << 20);
+    for (int line = 0; big.size() < (100 << 20); ++line)
+        big += "   \xCF\xEE\xE1\xE5\xE4\xE0! " + QByteArray::number(line) + "\r\n";
+    folder.Write(Name, big);
+    AppendLine(folder.File(Name), QStringLiteral("new"));
+    const QByteArray after = folder.Read(Name);
+    EXPECT_EQ(after.size(), big.size() + 5);
+    EXPECT_TRUE(after.startsWith(big));
+    EXPECT_TRUE(after.endsWith("\r\nnew\r\n"));
+}
+
+TEST(CreateEmptyFile, CreatesOnlyWhereNoEntryOfTheNameExists) {
+    TempFolder folder;
+    CreateEmptyFile(folder.File(Name));
+    EXPECT_TRUE(QFileInfo(folder.File(Name)).isFile());
+    EXPECT_EQ(folder.Read(Name), QByteArray());
+    folder.Write(Name, "kept\r\n");
+    CreateEmptyFile(folder.File(Name));
+    CreateEmptyFile(folder.File(QStringLiteral("ИСТОРИЯ.txt")));
+    EXPECT_EQ(folder.Read(Name), QByteArray("kept\r\n"));
+    EXPECT_EQ(EntryNames(folder.Path()), QStringList({Name}));
+}
+
+}  // namespace
