@@ -38,6 +38,15 @@ void TMaskEdit::SetEditMask(const QString& mask) {
     Normalize();
 }
 
+void TMaskEdit::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    // A masked field entered from the keyboard puts the caret on its first
+    // unfilled position instead of selecting everything, so the "_" stay in
+    // sight.
+    if (Masked() && hasSelectedText())
+        setCursorPosition(qMax(0, int(text().indexOf(Unfilled))));
+}
+
 QString TMaskEdit::Text() const {
     QString shown = text();
     if (Masked())

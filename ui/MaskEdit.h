@@ -27,6 +27,9 @@ public:
     // fills a masked field from the first position.)
     QString Text() const;
 
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+
 private:
     enum class TLetterCase { AsTyped, Upper, Lower };
 

@@ -69,6 +69,8 @@ TEST(NamePrompt, LaidOutFromTheTextSizes) {
         EXPECT_EQ(field->geometry(), QRect(8, 29, 200, 21));
         EXPECT_EQ(field->text(), Unfilled18);
         EXPECT_EQ(dialog->focusWidget(), field);
+        EXPECT_FALSE(field->hasSelectedText()) << "the 18 \"_\" are in sight";
+        EXPECT_EQ(field->cursorPosition(), 0);
         QPushButton* ok = Button(dialog, QStringLiteral("OK"));
         EXPECT_EQ(ok->geometry(), QRect(29, 58, 75, 25));
         EXPECT_TRUE(ok->isDefault());
