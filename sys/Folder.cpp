@@ -25,16 +25,8 @@ TEntryKind KindOfMode(mode_t mode) {
 }
 
 TEntryKind KindOfEntry(DIR* folder, const dirent* entry) {
-    switch (entry->d_type) {
-    case DT_REG: return TEntryKind::RegularFile;
-    case DT_DIR: return TEntryKind::Directory;
-    case DT_LNK: return TEntryKind::SymbolicLink;
-    case DT_CHR:
-    case DT_BLK: return TEntryKind::Device;
-    case DT_FIFO: return TEntryKind::Pipe;
-    case DT_SOCK: return TEntryKind::Socket;
-    default: break;
-    }
+    if (entry->d_type != DT_UNKNOWN)
+        return KindOfMode(DTTOIF(entry->d_type));
     // Some file systems do not tell the kind while listing: ask the entry itself.
     struct stat status;
     if (fstatat(dirfd(folder), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0)

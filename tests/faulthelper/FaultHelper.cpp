@@ -43,16 +43,9 @@ int Append(const QString& path, const QString& tag, int count) {
     return 0;
 }
 
-QStringList Copies(const QString& line, int count) {
-    QStringList lines;
-    for (int i = 0; i < count; ++i)
-        lines.append(line);
-    return lines;
-}
-
 int Rewrite(const QString& path, const QString& line, int count) {
-    const QStringList shorter = Copies(line, count);
-    const QStringList longer = Copies(line, 2 * count);
+    const QStringList shorter(count, line);
+    const QStringList longer(2 * count, line);
     for (bool useLonger = false;; useLonger = !useLonger)
         WriteLineFile(useLonger ? longer : shorter, path);
 }
@@ -71,7 +64,7 @@ int Run(QStringList args) {
     if (args.size() == 4 && args[0] == QStringLiteral("append"))
         return Append(args[1], args[2], args[3].toInt());
     if (args.size() == 4 && args[0] == QStringLiteral("write"))
-        return WriteLineFile(Copies(args[2], args[3].toInt()), args[1]) ? 0 : 1;
+        return WriteLineFile(QStringList(args[3].toInt(), args[2]), args[1]) ? 0 : 1;
     if (args.size() == 4 && args[0] == QStringLiteral("rewrite"))
         return Rewrite(args[1], args[2], args[3].toInt());
     return 2;

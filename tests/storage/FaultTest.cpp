@@ -49,13 +49,6 @@ int RunHelper(const QStringList& arguments, const QString& program = QStringLite
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
 
-QStringList Copies(const QString& line, int count) {
-    QStringList lines;
-    for (int i = 0; i < count; ++i)
-        lines.append(line);
-    return lines;
-}
-
 QByteArray FileBytes(const QStringList& lines) {
     return ToCp1251(TextForm(lines));
 }
@@ -103,7 +96,7 @@ TEST(DiskFull, AWriteThatDoesNotFitLeavesTheOldContentsAndNoTemporaryFile) {
     EXPECT_EQ(RunHelper({QStringLiteral("limit"), QStringLiteral("100000"), QStringLiteral("write"), path, line,
                          QStringLiteral("10")}),
               0);
-    EXPECT_EQ(folder.Read(Name), FileBytes(Copies(line, 10)));
+    EXPECT_EQ(folder.Read(Name), FileBytes(QStringList(10, line)));
 
     folder.Write(Name, "old\r\n");
     EXPECT_EQ(RunHelper({QStringLiteral("limit"), QStringLiteral("100000"), QStringLiteral("write"), path, line,
@@ -179,8 +172,8 @@ TEST(KilledWriter, ReadersSeeTheOldOrTheNewContentsNeverAMixture) {
     const QString path = folder.File(Name);
     const QString line = QString(60, u'щ');
     constexpr int count = 2000;  // each version spans several 61440-byte pieces
-    const QByteArray shorter = FileBytes(Copies(line, count));
-    const QByteArray longer = FileBytes(Copies(line, 2 * count));
+    const QByteArray shorter = FileBytes(QStringList(count, line));
+    const QByteArray longer = FileBytes(QStringList(2 * count, line));
     folder.Write(Name, shorter);
 
     int sawShorter = 0, sawLonger = 0;
