@@ -7,6 +7,6 @@ void CentreOnScreen(QWidget* window) {
     if (!screen)
         return;
     QRect frame = window->frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
+    frame.moveCenter(screen->geometry().center());
     window->move(frame.topLeft());
 }

@@ -1,6 +1,5 @@
 #pragma once
 #include <QWidget>
 
-// Places the window in the middle of the screen it is on (its available
-// area, without panels), frame included.
+// Places the window, frame included, in the middle of the screen it is on.
 void CentreOnScreen(QWidget* window);

@@ -46,7 +46,7 @@ TEST_F(GameWindow, CannotBeResizedOrMaximised) {
 }
 
 TEST_F(GameWindow, IsCentredOnTheScreenWhenShown) {
-    const QPoint offCentre = Form->frameGeometry().center() - Form->screen()->availableGeometry().center();
+    const QPoint offCentre = Form->frameGeometry().center() - Form->screen()->geometry().center();
     EXPECT_LE(offCentre.manhattanLength(), 2);
 }
 
