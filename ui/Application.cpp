@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QMessageBox>
+#include <QThread>
 #include <QToolTip>
 
 TApplication& Application() {
@@ -46,7 +47,10 @@ int TApplication::Run() {
 
 void TApplication::Terminate() {
     TerminateRequested = true;
-    QCoreApplication::exit(0);
+    // Outside any event loop the request waits for Run(); telling Qt to exit
+    // then would make every later loop, modal ones too, return at once.
+    if (QThread::currentThread()->loopLevel() > 0)
+        QCoreApplication::exit(0);
 }
 
 void TApplication::DestroyForms() {

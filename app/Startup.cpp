@@ -1,0 +1,17 @@
+#include "app/Startup.h"
+
+#include "author/FotoAutor.h"
+#include "sys/ErrorMode.h"
+#include "ui/Application.h"
+#include "util/Random.h"
+
+namespace {
+const int HintPauseMs = 1000000;
+}
+
+void RunUtilityStartup() {
+    Application().SetHintHidePause(HintPauseMs);
+    SeedRandom();
+    SetFailCriticalErrorsMode();
+    StartKeyWatcher();
+}

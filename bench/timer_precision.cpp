@@ -1,0 +1,108 @@
+// How far each tick period strays from the requested one: the game's precise
+// timer (TTimer) against Qt's default coarse QTimer, one after the other in
+// the same run, 200 periods each at 50 ms and at 10 ms.
+#include "ui/Timer.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+const int Periods = 200;
+
+using Clock = std::chrono::steady_clock;
+
+// The moments of the ticks of one timer, enough for Periods periods.
+struct TickLog {
+    std::vector<Clock::time_point> Ticks;
+    bool Full() const { return Ticks.size() > Periods; }
+    void Add() {
+        if (!Full())
+            Ticks.push_back(Clock::now());
+    }
+};
+
+struct ErrorFigures {
+    double MeanPeriod;
+    double Median;
+    double P99;
+    double Worst;
+};
+
+// Nearest-rank percentile of a sorted list.
+double Percentile(const std::vector<double>& sorted, double percent) {
+    const auto rank = static_cast<size_t>(std::ceil(percent / 100.0 * sorted.size()));
+    return sorted[std::clamp<size_t>(rank, 1, sorted.size()) - 1];
+}
+
+ErrorFigures PeriodErrors(const TickLog& log, int intervalMs) {
+    std::vector<double> errors;
+    for (size_t i = 1; i < log.Ticks.size(); ++i) {
+        const double periodMs = std::chrono::duration<double, std::milli>(log.Ticks[i] - log.Ticks[i - 1]).count();
+        errors.push_back(std::abs(periodMs - intervalMs));
+    }
+    std::sort(errors.begin(), errors.end());
+    const double spanMs = std::chrono::duration<double, std::milli>(log.Ticks.back() - log.Ticks.front()).count();
+    return {spanMs / Periods, Percentile(errors, 50), Percentile(errors, 99), errors.back()};
+}
+
+void PrintRow(const char* timer, int intervalMs, const ErrorFigures& figures) {
+    std::printf("%-24s %8d %8d %12.3f %12.3f %12.3f %12.3f\n", timer, intervalMs, Periods, figures.MeanPeriod,
+                figures.Median, figures.P99, figures.Worst);
+}
+
+// The tick handler: notes the moment and ends the loop once enough are in.
+std::function<void()> Recorder(TickLog& log, QEventLoop& loop) {
+    return [&log, &loop] {
+        log.Add();
+        if (log.Full())
+            loop.quit();
+    };
+}
+
+// Each timer runs alone in its loop, so neither delays the other's ticks.
+TickLog PreciseTicks(int intervalMs) {
+    TickLog log;
+    QEventLoop loop;
+    TTimer timer;
+    timer.SetEnabled(false);
+    timer.SetInterval(intervalMs);
+    timer.OnTimer = Recorder(log, loop);
+    timer.SetEnabled(true);
+    loop.exec();
+    return log;
+}
+
+TickLog CoarseTicks(int intervalMs) {
+    TickLog log;
+    QEventLoop loop;
+    QTimer timer;  // Qt's default timer type, Qt::CoarseTimer
+    QObject::connect(&timer, &QTimer::timeout, Recorder(log, loop));
+    timer.start(intervalMs);
+    loop.exec();
+    return log;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    std::printf("Tick period error |measured - requested| in ms (goal: p99 of TTimer within 1 ms)\n");
+    std::printf("%-24s %8s %8s %12s %12s %12s %12s\n", "timer", "interval", "periods", "mean period", "median err",
+                "p99 err", "worst err");
+    for (const int intervalMs : {50, 10}) {
+        PrintRow("TTimer (precise)", intervalMs, PeriodErrors(PreciseTicks(intervalMs), intervalMs));
+        PrintRow("QTimer (coarse default)", intervalMs, PeriodErrors(CoarseTicks(intervalMs), intervalMs));
+    }
+    return 0;
+}
