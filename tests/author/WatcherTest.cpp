@@ -1,0 +1,251 @@
+// The watcher's rules, driven through the key-state table with key events and
+// through the clock seam with made-up moments: each timeline is a list of
+// ticks (time in ms, keys down) and ends with the progress made and the number
+// of author windows opened.
+#include "AuthorWindows.h"
+#include "Keyboard.h"
+#include "author/FotoAutor.h"
+#include "ui/KeyState.h"
+
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr TDateTime Day = 45000.0;
+constexpr int Gap = 100;  // ms between two typed keys
+
+TDateTime At(int ms) {
+    return Day + ms / 86400000.0;
+}
+
+QString NameOf(int virtualKey) {
+    return QString(QChar(virtualKey));
+}
+
+// The key of a step (1 to 15) as typed; step 1 is the chord.
+QString StepKey(int step, bool keypad = false) {
+    const int key = KeySequence[step - 1];
+    if (step == 1)
+        return QStringLiteral("Shift ") + NameOf(key);
+    if (keypad && step > FirstDigitStep)
+        return QStringLiteral("Num") + NameOf(key);
+    return NameOf(key);
+}
+
+struct Tick {
+    int ms;
+    QString keys;
+};
+using Ticks = std::vector<Tick>;
+
+struct TypeOptions {
+    bool keypad = false;
+    QString alsoHeld;  // keys held down through every step
+};
+
+// Steps first to last, one every Gap ms from start, each key let go half-way.
+Ticks Type(int first, int last, int start, TypeOptions options = {}) {
+    Ticks ticks;
+    for (int step = first; step <= last; ++step) {
+        const int down = start + (step - first) * Gap;
+        ticks.push_back({down, StepKey(step, options.keypad) + QLatin1Char(' ') + options.alsoHeld});
+        ticks.push_back({down + Gap / 2, options.alsoHeld});
+    }
+    return ticks;
+}
+
+// One key held from start to end, seen by a tick every second.
+Ticks Hold(const QString& keys, int start, int end) {
+    Ticks ticks;
+    for (int ms = start; ms <= end; ms += 1000)
+        ticks.push_back({ms, keys});
+    ticks.push_back({end + Gap / 2, QString()});
+    return ticks;
+}
+
+Ticks Join(std::initializer_list<Ticks> parts) {
+    Ticks all;
+    for (const Ticks& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+tFotoAutor::TSteps Prefix(int accepted) {
+    tFotoAutor::TSteps steps{};
+    for (int flag = 0; flag < accepted; ++flag)
+        steps[flag] = true;
+    return steps;
+}
+
+QString LettersOfSteps(int first, int last) {
+    QStringList keys;
+    for (int step = first; step <= last; ++step)
+        keys << StepKey(step);
+    return keys.join(QLatin1Char(' '));
+}
+
+struct Timeline {
+    const char* name;
+    Ticks ticks;
+    int progress;  // steps accepted after the last tick
+    int opened;    // author windows shown
+};
+
+std::vector<Timeline> Timelines() {
+    const int lastOfFive = 4 * Gap;  // the fifth key of a run from 0
+    return {
+        {"the full sequence opens the window", Type(1, 15, 0), 0, 1},
+        {"fourteen steps wait for the last", Type(1, 14, 0), 14, 0},
+        {"a step 4999 ms after the last one counts", Join({Type(1, 5, 0), Type(6, 15, lastOfFive + 4999)}), 0, 1},
+        {"a pause of 5 s clears the progress", Join({Type(1, 5, 0), Type(6, 15, lastOfFive + 5000)}), 0, 0},
+        {"after a pause the chord starts again", Join({Type(1, 5, 0), Type(1, 15, 6000)}), 0, 1},
+        {"wrong keys neither advance nor reset",
+         Join({Type(1, 3, 0), {{320, StepKey(6)}, {340, StepKey(12)}, {360, QStringLiteral("Esc")}},
+               Type(4, 15, 400)}),
+         0, 1},
+        {"keys out of order do not count", Join({Type(1, 1, 0), Type(3, 3, 100), Type(2, 2, 200)}), 2, 0},
+        {"steps without the chord do nothing", Type(2, 15, 0), 0, 0},
+        {"the chord letter without Shift is no chord",
+         Join({{{0, NameOf(KeySequence[0])}, {50, QString()}}, Type(2, 15, 100)}), 0, 0},
+        {"Shift alone is no chord", Join({{{0, QStringLiteral("Shift")}, {50, QString()}}, Type(2, 15, 100)}), 0, 0},
+        {"the chord in mid-sequence only refreshes", Join({Type(1, 5, 0), Type(1, 1, 450), Type(6, 15, 500)}), 0, 1},
+        {"letters count with Shift held", Join({Type(1, 7, 0, {false, "Shift"}), Type(8, 15, 700)}), 0, 1},
+        {"keypad digits count as main-row ones", Type(1, 15, 0, {true, {}}), 0, 1},
+        {"keypad and main-row digits mixed", Join({Type(1, 10, 0), Type(11, 15, 1000, {true, {}})}), 0, 1},
+        {"keys down together are accepted in one tick", Join({Type(1, 1, 0), {{100, LettersOfSteps(2, 7)}}}), 7, 0},
+        {"holding an accepted key keeps the progress alive",
+         Join({Type(1, 3, 0), Hold(StepKey(4), 300, 8300), Type(5, 15, 8300 + 4900)}), 0, 1},
+        {"two sequences open the window twice", Join({Type(1, 15, 0), Type(1, 15, 2000)}), 0, 2},
+    };
+}
+
+class Watcher : public ::testing::Test {
+protected:
+    // The watcher's own timer stays enabled: it ticks only inside the event
+    // loops of the author window, where it must be paused.
+    void SetUp() override {
+        InstallKeyStateTable();
+        tFotoAutor::Clock = [this] { return Now; };
+        StartWatcher();
+    }
+
+    void TearDown() override {
+        Keys.ReleaseAll();
+        Instance.reset();
+        tFotoAutor::Clock = LocalNow;
+    }
+
+    void StartWatcher() {
+        Keys.ReleaseAll();
+        Now = At(0);
+        Instance = tFotoAutor::CreateWatcher();
+    }
+
+    void Run(const Ticks& ticks) {
+        for (const Tick& tick : ticks) {
+            Keys.Hold(tick.keys);
+            Now = At(tick.ms);
+            Instance->WatchTimerTimer();
+        }
+    }
+
+    TDateTime Now = 0;
+    QWidget Target;
+    Keyboard Keys{&Target};
+    std::unique_ptr<tFotoAutor> Instance;
+};
+
+TEST_F(Watcher, Timelines) {
+    for (const Timeline& timeline : Timelines()) {
+        SCOPED_TRACE(timeline.name);
+        StartWatcher();
+        bool clearAndPausedWhenShown = true;
+        AuthorWindows windows([&](QWidget*) {
+            clearAndPausedWhenShown &= Instance->Steps == Prefix(0) && !Instance->WatchTimer->Enabled();
+        });
+        Run(timeline.ticks);
+        EXPECT_EQ(Instance->Steps, Prefix(timeline.progress));
+        EXPECT_EQ(windows.Shown(), timeline.opened);
+        EXPECT_TRUE(clearAndPausedWhenShown);
+        EXPECT_TRUE(Instance->WatchTimer->Enabled());
+    }
+}
+
+// Typed for real while the author window is open: the paused watcher sees
+// nothing, so no second window opens and no progress is made.
+TEST_F(Watcher, SequenceTypedWhileTheWindowIsOpenDoesNothing) {
+    tFotoAutor::TSteps stepsAfterTyping{};
+    AuthorWindows windows([&](QWidget* window) {
+        Keyboard inside(window);
+        for (int step = 1; step <= StepCount; ++step) {
+            inside.Hold(StepKey(step));
+            QTest::qWait(30);
+            inside.ReleaseAll();
+            QTest::qWait(10);
+        }
+        stepsAfterTyping = Instance->Steps;
+    });
+    Run(Type(1, 15, 0));
+    EXPECT_EQ(windows.Shown(), 1);
+    EXPECT_EQ(stepsAfterTyping, Prefix(0));
+}
+
+class ProcessWatcher : public ::testing::Test {
+protected:
+    void TearDown() override { FotoAutor.reset(); }
+};
+
+// The real timer and the real clock: typing the sequence opens the window.
+TEST_F(ProcessWatcher, PollsEveryTenMsAndOpensTheWindow) {
+    StartKeyWatcher();
+    ASSERT_TRUE(FotoAutor);
+    EXPECT_TRUE(FotoAutor->WatchTimer->Enabled());
+    EXPECT_EQ(FotoAutor->WatchTimer->Interval(), 10);
+    EXPECT_EQ(FotoAutor->Steps, Prefix(0));
+
+    AuthorWindows windows;
+    QWidget target;
+    Keyboard keys(&target);
+    for (int step = 1; step <= StepCount; ++step) {
+        keys.Hold(StepKey(step));
+        const bool seen = QTest::qWaitFor(
+            [&] { return step < StepCount ? FotoAutor->Steps[step - 1] : windows.Shown() == 1; }, 5000);
+        ASSERT_TRUE(seen) << "step " << step;
+        keys.ReleaseAll();
+    }
+    EXPECT_EQ(FotoAutor->Steps, Prefix(0));
+    EXPECT_TRUE(FotoAutor->WatchTimer->Enabled());
+}
+
+struct StepsCase {
+    std::vector<bool> flags;
+    int lo;
+    int hi;
+    bool set;
+};
+
+TEST(Steps, StepsSetClampsTheRange) {
+    const std::vector<StepsCase> cases = {
+        {{true, true, false}, 0, 1, true},   {{true, true, false}, 0, 2, false},
+        {{true, true, false}, -5, 1, true},  {{false, true, true}, -1, 2, false},
+        {{true, true, true}, 1, 99, true},   {{true, false, true}, 2, 99, true},
+        {{false, false, false}, 2, 1, true}, {{false, false, false}, 5, 9, true},
+        {{false, false, false}, -3, -1, true}, {{true}, 0, 0, true},
+    };
+    for (const StepsCase& c : cases) {
+        bool flags[3] = {};
+        std::copy(c.flags.begin(), c.flags.end(), flags);
+        EXPECT_EQ(StepsSet(std::span<const bool>(flags, c.flags.size()), c.lo, c.hi), c.set)
+            << "lo " << c.lo << " hi " << c.hi;
+    }
+}
+
+TEST(Steps, ClearStepsClearsEveryFlag) {
+    tFotoAutor::TSteps steps = Prefix(StepCount);
+    ClearSteps(steps);
+    EXPECT_EQ(steps, Prefix(0));
+}
+
+}  // namespace

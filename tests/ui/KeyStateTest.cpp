@@ -1,0 +1,136 @@
+// The key-state table: which virtual key each key event stands for, and which
+// keys the table holds down as presses, releases and loss of focus arrive.
+#include "ui/KeyState.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct KeyCase {
+    const char* name;
+    int qtKey;
+    bool keypad;
+    quint32 xkbKeycode;
+    int virtualKey;
+};
+
+TEST(VirtualKeys, FromKeyEvents) {
+    const KeyCase cases[] = {
+        {"Latin letter", Qt::Key_K, false, 45, 'K'},
+        {"Latin letter, no scan code", Qt::Key_K, false, 0, 'K'},
+        {"Cyrillic Л on the K key", 0x041B, false, 45, 'K'},
+        {"Cyrillic Й on the Q key", 0x0419, false, 24, 'Q'},
+        {"Cyrillic Я on the Z key", 0x042F, false, 52, 'Z'},
+        {"Cyrillic Ь on the M key", 0x042C, false, 58, 'M'},
+        {"Cyrillic letter, no scan code", 0x041B, false, 0, 0},
+        {"a layout's own letter wins over the key's position", Qt::Key_A, false, 24, 'A'},
+        {"main-row digit", Qt::Key_3, false, 12, '3'},
+        {"shifted main-row 1", Qt::Key_Exclam, false, 10, '1'},
+        {"shifted main-row 0", Qt::Key_ParenRight, false, 19, '0'},
+        {"keypad digit", Qt::Key_3, true, 89, VK_NUMPAD0 + 3},
+        {"keypad digit, no scan code", Qt::Key_0, true, 0, VK_NUMPAD0},
+        {"keypad without Num Lock", Qt::Key_PageDown, true, 89, 0},
+        {"left Shift", Qt::Key_Shift, false, 50, VK_SHIFT},
+        {"right Shift", Qt::Key_Shift, false, 62, VK_SHIFT},
+        {"Escape", Qt::Key_Escape, false, 9, VK_ESCAPE},
+        {"function key", Qt::Key_F2, false, 68, 0},
+        {"space", Qt::Key_Space, false, 65, 0},
+    };
+    for (const KeyCase& c : cases)
+        EXPECT_EQ(VirtualKeyOf(c.qtKey, c.keypad, c.xkbKeycode), c.virtualKey) << c.name;
+}
+
+class KeyState : public ::testing::Test {
+protected:
+    void SetUp() override { InstallKeyStateTable(); }
+    void TearDown() override { LoseFocus(); }
+
+    void Send(QEvent::Type type, int qtKey, quint32 scanCode = 0, Qt::KeyboardModifiers modifiers = {},
+              bool autoRepeat = false) {
+        QKeyEvent event(type, qtKey, modifiers, scanCode, 0, 0, QString(), autoRepeat);
+        QApplication::sendEvent(&Target, &event);
+    }
+    void Press(int qtKey, quint32 scanCode = 0, Qt::KeyboardModifiers modifiers = {}) {
+        Send(QEvent::KeyPress, qtKey, scanCode, modifiers);
+    }
+    void Release(int qtKey, quint32 scanCode = 0, Qt::KeyboardModifiers modifiers = {}) {
+        Send(QEvent::KeyRelease, qtKey, scanCode, modifiers);
+    }
+    static void LoseFocus() {
+        QEvent deactivate(QEvent::ApplicationDeactivate);
+        QApplication::sendEvent(qApp, &deactivate);
+    }
+    static bool Down(int virtualKey) { return GetKeyState(virtualKey) < 0; }
+
+    QWidget Target;
+};
+
+TEST_F(KeyState, PressAndRelease) {
+    EXPECT_EQ(GetKeyState('K'), 0);
+    Press(Qt::Key_K);
+    EXPECT_LT(GetKeyState('K'), 0);
+    EXPECT_GT(std::abs(GetKeyState('K')), 1);
+    EXPECT_FALSE(Down('L'));
+    Release(Qt::Key_K);
+    EXPECT_EQ(GetKeyState('K'), 0);
+}
+
+TEST_F(KeyState, AutoRepeatKeepsTheKeyDown) {
+    Press(Qt::Key_K);
+    Send(QEvent::KeyRelease, Qt::Key_K, 0, {}, true);
+    Send(QEvent::KeyPress, Qt::Key_K, 0, {}, true);
+    EXPECT_TRUE(Down('K'));
+}
+
+TEST_F(KeyState, KeypadAndMainRowDigitsAreDifferentKeys) {
+    Press(Qt::Key_3, 0, Qt::KeypadModifier);
+    EXPECT_TRUE(Down(VK_NUMPAD0 + 3));
+    EXPECT_FALSE(Down('3'));
+    Release(Qt::Key_3, 0, Qt::KeypadModifier);
+    EXPECT_FALSE(Down(VK_NUMPAD0 + 3));
+}
+
+TEST_F(KeyState, ReleaseFollowsThePhysicalKey) {
+    Press(Qt::Key_1, 10);
+    Release(Qt::Key_Exclam, 10, Qt::ShiftModifier);  // Shift went down in between
+    EXPECT_FALSE(Down('1'));
+}
+
+TEST_F(KeyState, EitherShiftKeyHoldsShift) {
+    Press(Qt::Key_Shift, 50);
+    Press(Qt::Key_Shift, 62);
+    Release(Qt::Key_Shift, 50);
+    EXPECT_TRUE(Down(VK_SHIFT));
+    Release(Qt::Key_Shift, 62);
+    EXPECT_FALSE(Down(VK_SHIFT));
+}
+
+TEST_F(KeyState, KeysOutsideTheTableAreNotFollowed) {
+    Press(Qt::Key_F2);
+    Press(Qt::Key_Space);
+    for (int key = 0; key < 256; ++key)
+        EXPECT_FALSE(Down(key)) << key;
+}
+
+TEST_F(KeyState, LosingTheFocusReleasesEveryKey) {
+    Press(Qt::Key_Shift);
+    Press(Qt::Key_K);
+    LoseFocus();
+    EXPECT_FALSE(Down(VK_SHIFT));
+    EXPECT_FALSE(Down('K'));
+}
+
+TEST_F(KeyState, AnInactiveApplicationReleasesEveryKey) {
+    Press(Qt::Key_Escape);
+    QApplicationStateChangeEvent active(Qt::ApplicationActive);
+    QApplication::sendEvent(qApp, &active);
+    EXPECT_TRUE(Down(VK_ESCAPE));
+    QApplicationStateChangeEvent inactive(Qt::ApplicationInactive);
+    QApplication::sendEvent(qApp, &inactive);
+    EXPECT_FALSE(Down(VK_ESCAPE));
+}
+
+}  // namespace

@@ -1,0 +1,17 @@
+#pragma once
+// Virtual-key codes, the names the key-state table reports keys by: a letter
+// is the code of its Latin capital ('A'..'Z'), a main-row digit the code of
+// its character ('0'..'9'), a keypad digit n is VK_NUMPAD0 + n.
+#include <QtGlobal>
+
+constexpr int VK_SHIFT = 0x10;
+constexpr int VK_ESCAPE = 0x1B;
+constexpr int VK_NUMPAD0 = 0x60;
+
+// The virtual key of one key event, from its Qt key, whether it came from the
+// keypad, and the xkb keycode of the physical key (0 where the platform gives
+// none). A key that names a Latin letter or a digit is that key; any other key
+// (a Cyrillic letter, a shifted digit) counts by the physical key it sits on,
+// as it would on a US keyboard. Keypad keys count only as keypad digits.
+// 0 for every key the table does not follow.
+int VirtualKeyOf(int qtKey, bool keypad, quint32 xkbKeycode);
