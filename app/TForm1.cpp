@@ -3,10 +3,10 @@
 #include "game/TForm2.h"
 #include "ui/Application.h"
 #include "ui/Fonts.h"
+#include "ui/Position.h"
 #include "ui/ShowModal.h"
 #include "ui_TForm1.h"
 
-#include <QScreen>
 #include <algorithm>
 
 TForm1* Form1 = nullptr;
@@ -25,9 +25,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
     Image1 = designed.Image1;
     Label1 = designed.Label1;
     setFixedSize(size());
-    Label1->setFont(SansSerifFont(NoticePixelHeight));
+    Label1->setFont(NarrowedToFit(SansSerifFont(NoticePixelHeight), Label1->text(), Label1->width()));
     Label1->adjustSize();
-    CentreOnScreen();
+    CentreOnScreen(this);
 
     Timer1.SetEnabled(false);
     Timer1.OnTimer = [this] { Timer1Timer(); };
@@ -36,11 +36,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
     Timer2.OnTimer = [this] { Timer2Timer(); };
 
     Application().Guarded([this] { FormCreate(); });
-}
-
-void TForm1::CentreOnScreen() {
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->geometry().center() - rect().center());
 }
 
 void TForm1::SetAlphaBlendValue(int value) {

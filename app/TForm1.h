@@ -21,14 +21,12 @@ public:
     void Timer1Timer();
     void Timer2Timer();
 
-    QLabel* Image1;  // the splash picture
-    QLabel* Label1;  // the closing notice
-    TTimer Timer1;  // the splash's 3000 ms, then the fade's 5 ms steps
-    TTimer Timer2;  // the notice's blinking
+    QLabel* Image1 = nullptr;  // the splash picture
+    QLabel* Label1 = nullptr;  // the closing notice
+    TTimer Timer1;             // the splash's 3000 ms, then the fade's 5 ms steps
+    TTimer Timer2;             // the notice's blinking
 
 private:
-    void CentreOnScreen();
-
     int AlphaBlend = 255;
 };
 

@@ -12,3 +12,7 @@ int PointsToPixels(int points);
 
 // The font with the given character height in pixels.
 QFont SansSerifFont(int pixelHeight, bool bold = false);
+
+// The font narrowed, where the stand-in runs wider than the designed font,
+// until the text fits the designed width; the character height stays.
+QFont NarrowedToFit(QFont font, const QString& text, int width);

@@ -61,6 +61,10 @@ TEST_F(ClosingWindow, DesignedLayout) {
     EXPECT_EQ(Form->Label1->text(), QStringLiteral("Программа закрывается..."));
     EXPECT_EQ(Form->Label1->pos(), QPoint(8, 176));
     EXPECT_EQ(Form->Label1->font().pixelSize(), 32);
+    // The stand-in font is narrowed where needed so the notice stays whole
+    // inside the designed 384 px.
+    EXPECT_LE(Form->Label1->sizeHint().width(), 384);
+    EXPECT_LE(Form->Label1->geometry().right(), 8 + 384 - 1);
     EXPECT_EQ(Form->Label1->palette().color(QPalette::WindowText), QColor(255, 0, 255));
     EXPECT_FALSE(Form->Label1->autoFillBackground());
     EXPECT_TRUE(Form->Label1->isHidden());
