@@ -12,7 +12,6 @@ TMaskEdit::TMaskEdit(QWidget* parent) : QLineEdit(parent) {
 }
 
 void TMaskEdit::SetPasswordChar(QChar passwordChar) {
-    Password = passwordChar;
     if (passwordChar.isNull()) {
         setEchoMode(QLineEdit::Normal);
         setStyleSheet(QString());
@@ -24,7 +23,6 @@ void TMaskEdit::SetPasswordChar(QChar passwordChar) {
 }
 
 void TMaskEdit::SetEditMask(const QString& mask) {
-    Mask = mask;
     Positions.clear();
     TLetterCase letterCase = TLetterCase::AsTyped;
     for (QChar maskChar : mask) {

@@ -17,10 +17,7 @@ public:
 
     // The character shown for every typed one; NUL shows the text itself.
     void SetPasswordChar(QChar passwordChar);
-    QChar PasswordChar() const { return Password; }
-
     void SetEditMask(const QString& mask);
-    QString EditMask() const { return Mask; }
 
     // The field as its owner reads it: for a masked field every position in
     // order, unfilled ones as blanks; otherwise the text as typed. (setText()
@@ -38,7 +35,5 @@ private:
     void Normalize();
     QString Shaped(QString shown, int& caret) const;
 
-    QString Mask;
     QList<TLetterCase> Positions;
-    QChar Password;
 };
