@@ -1,11 +1,11 @@
 // The whole run in real time under the offscreen platform: splash for three
 // seconds, the game window, closed by the player, the fade and the end.
+#include "CloseGameWindow.h"
 #include "app/Program.h"
 #include "app/TForm1.h"
 #include "dialogs/TForm3.h"
 #include "dialogs/TForm4.h"
 #include "game/TForm2.h"
-#include "support/Modal.h"
 #include "support/TempFolder.h"
 #include "ui/Application.h"
 
@@ -49,7 +49,7 @@ TEST(Startup, SplashThenGameThenFadeToTheEnd) {
     TempFolder folder;
     QElapsedTimer clock;
     qint64 splashShownAt = -1, gameShownAt = -1, gameClosedAt = -1;
-    bool splashOpaqueWithoutNotice = false, splashHiddenDuringGame = false, gameWasForm2 = false;
+    bool splashOpaqueWithoutNotice = false, splashHiddenDuringGame = false;
     std::unique_ptr<NoticeWatcher> notice;
     std::vector<OpacitySample> opacity;
     QTimer sampler;
@@ -67,12 +67,10 @@ TEST(Startup, SplashThenGameThenFadeToTheEnd) {
         notice = std::make_unique<NoticeWatcher>(Form1->Label1, clock);
         sampler.start(1);
     });
-    AnswerNextModal([&](QWidget* modal) {
+    CloseGameWindowWhenShown([&](QWidget*) {
         gameShownAt = clock.elapsed();
-        gameWasForm2 = modal == Form2;
         splashHiddenDuringGame = !Form1->isVisible();
         gameClosedAt = clock.elapsed();
-        modal->close();
     });
 
     clock.start();
@@ -90,7 +88,6 @@ TEST(Startup, SplashThenGameThenFadeToTheEnd) {
     ASSERT_GE(splashShownAt, 0);
     EXPECT_TRUE(splashOpaqueWithoutNotice);
     ASSERT_GE(gameShownAt, 0) << "the game window was never shown";
-    EXPECT_TRUE(gameWasForm2);
     EXPECT_TRUE(splashHiddenDuringGame);
     // Not earlier than three seconds; the upper bound only catches a stuck splash.
     EXPECT_GE(gameShownAt, 3000);

@@ -1,8 +1,8 @@
 // The closing window driven tick by tick: the splash, the hand-over to the
 // game window, the blinking notice and the 255-step fade.
+#include "CloseGameWindow.h"
 #include "app/TForm1.h"
 #include "game/TForm2.h"
-#include "support/Modal.h"
 #include "support/TempFolder.h"
 #include "ui/Application.h"
 
@@ -34,11 +34,7 @@ protected:
     void PlayFirstTick(const std::function<void(QWidget* shown)>& whileShown = {}) {
         Form->show();
         Form->Timer1.SetEnabled(true);
-        AnswerNextModal([whileShown](QWidget* modal) {
-            if (whileShown)
-                whileShown(modal);
-            modal->close();
-        });
+        CloseGameWindowWhenShown(whileShown);
         Form->Timer1Timer();
     }
 
