@@ -5,7 +5,7 @@
 //   faulthelper append <path> <tag> <count>    append "<tag> <i>" for i = 0 .. count-1
 //   faulthelper write <path> <line> <count>    WriteLineFile of <count> copies of <line>
 //   faulthelper limit <bytes> <command> ...    the command under RLIMIT_FSIZE
-//   faulthelper rewrite <path> <line> <count>  rewrite with <count> or 2*<count> lines, forever
+//   faulthelper rewrite <path> <line> <count>  rewrite with 2*<count> or <count> lines, forever
 //
 // Exit status: 0 when the storage call reported success, 1 when it did not,
 // 2 for a usage error.
@@ -46,7 +46,7 @@ int Append(const QString& path, const QString& tag, int count) {
 int Rewrite(const QString& path, const QString& line, int count) {
     const QStringList shorter(count, line);
     const QStringList longer(2 * count, line);
-    for (bool useLonger = false;; useLonger = !useLonger)
+    for (bool useLonger = true;; useLonger = !useLonger)
         WriteLineFile(useLonger ? longer : shorter, path);
 }
 

@@ -176,25 +176,28 @@ TEST(KilledWriter, ReadersSeeTheOldOrTheNewContentsNeverAMixture) {
     const QByteArray longer = FileBytes(QStringList(2 * count, line));
     folder.Write(Name, shorter);
 
-    int sawShorter = 0, sawLonger = 0;
     for (int round = 0; round < 5; ++round) {
         QProcess writer;
         writer.start(QStringLiteral(FAULT_HELPER), {QStringLiteral("rewrite"), path, line, QString::number(count)});
         ASSERT_TRUE(writer.waitForStarted());
+        // Read while the writer rewrites, and kill it at a different point of
+        // its work in every round: after 1, 2, ... 5 visible rewrites.
+        QByteArray previous = folder.Read(Name);
+        int rewrites = 0;
         QElapsedTimer running;
         running.start();
-        while (running.elapsed() < 100 + 70 * round) {
+        while (rewrites <= round && running.elapsed() < 60000) {
             const QByteArray seen = folder.Read(Name);
             ASSERT_TRUE(seen == shorter || seen == longer) << "a reader saw " << seen.size() << " bytes";
-            (seen == shorter ? sawShorter : sawLonger) += 1;
+            rewrites += seen != previous;
+            previous = seen;
         }
         writer.kill();
         writer.waitForFinished();
+        EXPECT_GT(rewrites, round) << "the writer never got going";
         const QByteArray left = folder.Read(Name);
         EXPECT_TRUE(left == shorter || left == longer) << "after the kill: " << left.size() << " bytes";
     }
-    EXPECT_GT(sawShorter, 0);
-    EXPECT_GT(sawLonger, 0);
 }
 
 }  // namespace
