@@ -16,9 +16,12 @@ namespace {
 constexpr qsizetype PieceSize = 61440;
 constexpr char LineEnd[] = "\r\n";
 
-// The bytes of the file; within each piece read, a NUL byte ends what the
-// piece contributes. False when a read fails.
-bool ReadText(TLockedFile& file, QByteArray& text) {
+// Reading a file into lines drops what follows a NUL byte in its piece;
+// appending keeps every byte, so a damaged history loses nothing more.
+enum class TNulBytes { EndPiece, Keep };
+
+// The bytes of the file. False when a read fails.
+bool ReadText(TLockedFile& file, QByteArray& text, TNulBytes nulBytes) {
     text.clear();
     text.reserve(file.Size() + PieceSize);
     for (;;) {
@@ -29,7 +32,8 @@ bool ReadText(TLockedFile& file, QByteArray& text) {
             text.resize(kept);
             return got == 0;
         }
-        const void* nul = std::memchr(text.constData() + kept, 0, got);
+        const void* nul = nulBytes == TNulBytes::EndPiece ? std::memchr(text.constData() + kept, 0, got)
+                                                          : nullptr;
         text.resize(nul ? static_cast<const char*>(nul) - text.constData() : kept + got);
     }
 }
@@ -110,7 +114,7 @@ TReadResult ReadLines(QStringList& lines, const QString& path) {
     }
     TLockedFile file;
     QByteArray text;
-    if (!Attempt([&] { return file.Open(entry.FilePath, TLockMode::Shared); }) || !ReadText(file, text))
+    if (!Attempt([&] { return file.Open(entry.FilePath, TLockMode::Shared); }) || !ReadText(file, text, TNulBytes::EndPiece))
         return TReadResult::Unreadable;
     lines = SplitLines(FromCp1251(text));
     return TReadResult::Read;
@@ -145,7 +149,7 @@ void AppendLine(const QString& path, const QString& line) {
     TLockedFile file;
     TFileReplacement replacement;
     QByteArray text;
-    if (!OpenForReplacing(entry.FilePath, file, replacement) || !ReadText(file, text))
+    if (!OpenForReplacing(entry.FilePath, file, replacement) || !ReadText(file, text, TNulBytes::Keep))
         return;
     if (WriteText(TextFormOf(text), replacement) && WriteText(ToCp1251(line) + LineEnd, replacement))
         replacement.CommitReplacing(file.PermissionBits());

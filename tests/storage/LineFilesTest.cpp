@@ -172,6 +172,7 @@ TEST(AppendLine, AddsTheLineAfterTheLastLineEndingEveryLineWithCrLf) {
         {"LF before CR LF", true, "a\n\r\n", "a\r\n\r\nnew\r\n"},
         {"CR at the end", true, "a\r", "a\r\nnew\r\n"},
         {"undefined byte kept", true, "\x98\xFF\r\n", "\x98\xFF\r\nnew\r\n"},
+        {"NUL bytes kept", true, QByteArray("a\0b\r\n\0", 6), QByteArray("a\0b\r\n\0\r\nnew\r\n", 13)},
     };
     for (const TAppendCase& c : cases) {
         TempFolder folder;
