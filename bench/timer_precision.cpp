@@ -1,6 +1,7 @@
 // How far each tick period strays from the requested one: the game's precise
 // timer (TTimer) against Qt's default coarse QTimer, one after the other in
-// the same run, 200 periods each at 50 ms and at 10 ms.
+// the same run, 200 periods each at 50 ms and at 10 ms; a bare thread sleeping
+// to each due moment shows what the machine itself allows.
 #include "ui/Timer.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -80,6 +82,19 @@ TickLog PreciseTicks(int intervalMs) {
     return log;
 }
 
+// The floor the machine sets: a thread that sleeps to each due moment with
+// no event loop in between.
+TickLog SleepTicks(int intervalMs) {
+    TickLog log;
+    auto due = Clock::now();
+    while (!log.Full()) {
+        std::this_thread::sleep_until(due);
+        log.Add();
+        due += std::chrono::milliseconds(intervalMs);
+    }
+    return log;
+}
+
 TickLog CoarseTicks(int intervalMs) {
     TickLog log;
     QEventLoop loop;
@@ -103,6 +118,7 @@ int main(int argc, char** argv) {
     for (const int intervalMs : {50, 10}) {
         PrintRow("TTimer (precise)", intervalMs, PeriodErrors(PreciseTicks(intervalMs), intervalMs));
         PrintRow("QTimer (coarse default)", intervalMs, PeriodErrors(CoarseTicks(intervalMs), intervalMs));
+        PrintRow("sleep_until (floor)", intervalMs, PeriodErrors(SleepTicks(intervalMs), intervalMs));
     }
     return 0;
 }
