@@ -3,7 +3,7 @@
 #include <QStringList>
 
 QString AuthorCredit() {
-    return QStringLiteral("Авторы: команда разработчиков «Квадролы»");
+    return QStringLiteral("Авторы: команда «Квадрола»");
 }
 
 QString AuthorBiography() {

@@ -4,14 +4,13 @@
 #include "author/TImage.h"
 #include "author/TNewForm.h"
 #include "ui/Application.h"
+#include "ui/FixedDialog.h"
 #include "ui/Fonts.h"
 #include "ui/Hint.h"
 #include "ui/KeyState.h"
 #include "ui/ShowModal.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
-#include <QScreen>
 #include <algorithm>
 #include <cstdlib>
 
@@ -37,15 +36,6 @@ TTimer* CreatePollTimer(const char* name, std::function<void()> onTimer) {
     timer->SetInterval(PollInterval);
     timer->OnTimer = std::move(onTimer);
     return timer;
-}
-
-void CentreOnScreen(QWidget* window) {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->geometry();
-    window->move(area.x() + (area.width() - window->width()) / 2,
-                 area.y() + (area.height() - window->height()) / 2);
 }
 
 }  // namespace
@@ -87,8 +77,7 @@ tFotoAutor::~tFotoAutor() {
 }
 
 void tFotoAutor::BuildAuthorForm() {
-    AuthorForm = new QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    AuthorForm = new TFixedDialog;
     AuthorForm->setObjectName(QStringLiteral("AuthorForm"));
     AuthorForm->setWindowTitle(AuthorCredit());
     AuthorForm->setFont(SansSerifFont(PointsToPixels(8)));
@@ -111,19 +100,20 @@ void tFotoAutor::BuildAuthorForm() {
     BioMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     BioMemo->setGeometry(PhotoImage->width() + 2, 0, MemoWidth, PhotoImage->height());
     BioMemo->setPlainText(AuthorBiography().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    AuthorForm->SetFirstFocus(BioMemo);  // first in the tab order
 
     const int clientWidth = BioMemo->x() + BioMemo->width();
     const int clientHeight = PhotoImage->height() + 44;
-    AuthorForm->setFixedSize(clientWidth, clientHeight);
+    AuthorForm->SetClientSize(clientWidth, clientHeight);
 
     CloseButton = new QPushButton(QStringLiteral("Исчезни!"), AuthorForm);
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
+    CloseButton->setAutoDefault(false);  // not the default button: Enter in the biography closes nothing
     CloseButton->setGeometry(clientWidth / 2 - ButtonWidth / 2, clientHeight - ButtonHeight - 10, ButtonWidth,
                              ButtonHeight);
     QObject::connect(CloseButton, &QPushButton::clicked, CloseButton, Handler(this, &tFotoAutor::CloseButtonClick));
 
     CloseTimer = CreatePollTimer("CloseTimer", [this] { CloseTimerTimer(); });
-    CentreOnScreen(AuthorForm);
 }
 
 bool tFotoAutor::StepKeyDown(int step) const {
@@ -152,7 +142,7 @@ void tFotoAutor::WatchTimerTimer() {
     if (StepsSet(Steps, 0, StepCount - 1)) {
         ClearSteps(Steps);
         WatchTimer->SetEnabled(false);  // the window's modal loop must not run this tick again
-        CreateAuthorWindow();
+        CreateAuthorWindow();  // returns when the window has closed; the instance goes at once
         WatchTimer->SetEnabled(true);
     }
 }

@@ -5,6 +5,7 @@
 // keys, builds a window instance that shows the author window modally.
 #include "author/KeySequence.h"
 #include "author/LocalTime.h"
+#include "ui/FixedDialog.h"
 #include "ui/Timer.h"
 
 #include <QPlainTextEdit>
@@ -41,7 +42,7 @@ public:
     // The clock the watcher reads.
     static std::function<TDateTime()> Clock;
 
-    QPointer<QWidget> AuthorForm;
+    QPointer<TFixedDialog> AuthorForm;
     TImage* PhotoImage = nullptr;          // the controls belong to AuthorForm
     QPushButton* CloseButton = nullptr;
     QPlainTextEdit* BioMemo = nullptr;

@@ -59,7 +59,8 @@ TEST(AuthorWindow, Layout) {
         EXPECT_EQ(button->geometry(), QRect(178, 265, 100, 25));
         EXPECT_EQ(button->text(), QStringLiteral("Исчезни!"));
 
-        // The memo first in the tab order, the button second.
+        // The memo first in the tab order, with the focus; the button second.
+        EXPECT_EQ(window->focusWidget(), memo);
         QWidget* next = memo->nextInFocusChain();
         while (next != memo && !(next->focusPolicy() & Qt::TabFocus))
             next = next->nextInFocusChain();
@@ -109,6 +110,9 @@ TEST(AuthorWindow, WhatClosesIt) {
          [](QWidget* window, Keyboard&) { QTest::mouseClick(Part<QPushButton>(window, "CloseButton"), Qt::LeftButton); },
          true},
         {"the close command", [](QWidget* window, Keyboard&) { window->close(); }, true},
+        {"Enter in the biography",
+         [](QWidget* window, Keyboard&) { QTest::keyClick(Part<QWidget>(window, "BioMemo"), Qt::Key_Return); },
+         false},
     };
     for (const CloseCase& c : cases) {
         SCOPED_TRACE(c.name);
