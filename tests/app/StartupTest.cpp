@@ -48,7 +48,7 @@ struct OpacitySample {
 TEST(Startup, SplashThenGameThenFadeToTheEnd) {
     TempFolder folder;
     QElapsedTimer clock;
-    qint64 splashShownAt = -1, gameShownAt = -1, gameClosedAt = -1;
+    qint64 splashShownAt = -1, gameShownAt = -1;  // the player closes the game window at once
     bool splashOpaqueWithoutNotice = false, splashHiddenDuringGame = false;
     std::unique_ptr<NoticeWatcher> notice;
     std::vector<OpacitySample> opacity;
@@ -70,7 +70,6 @@ TEST(Startup, SplashThenGameThenFadeToTheEnd) {
     CloseGameWindowWhenShown([&](QWidget*) {
         gameShownAt = clock.elapsed();
         splashHiddenDuringGame = !Form1->isVisible();
-        gameClosedAt = clock.elapsed();
     });
 
     clock.start();
@@ -94,7 +93,7 @@ TEST(Startup, SplashThenGameThenFadeToTheEnd) {
     EXPECT_GE(gameShownAt - splashShownAt, 2900);
     EXPECT_LT(gameShownAt - splashShownAt, 6000);
     // 254 steps of 5 ms follow the one taken as the game window closed.
-    EXPECT_GE(endedAt - gameClosedAt, 1260);
+    EXPECT_GE(endedAt - gameShownAt, 1260);
 
     // Opaque until the game window closed, then only ever lower.
     int previous = 255;
@@ -110,7 +109,7 @@ TEST(Startup, SplashThenGameThenFadeToTheEnd) {
     // closing phase, then blinking.
     ASSERT_TRUE(notice);
     ASSERT_FALSE(notice->Changes.empty());
-    EXPECT_GE(notice->Changes.front().at - gameClosedAt, 495);
+    EXPECT_GE(notice->Changes.front().at - gameShownAt, 495);
     for (size_t i = 0; i < notice->Changes.size(); ++i)
         EXPECT_EQ(notice->Changes[i].shown, i % 2 == 0) << "change " << i;
 }
