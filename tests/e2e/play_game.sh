@@ -1,0 +1,147 @@
+#!/usr/bin/env bash
+# Plays the real game in a virtual X server with real input: the splash, the
+# name prompt, a lost game, the settings dialog, the help window, the closing
+# fade and the end of the process. Checks the files byte for byte and leaves
+# a screenshot of every screen in the output folder.
+#   play_game.sh <kvadrola executable> <output folder>
+set -euo pipefail
+exe="$1"
+out="$2"
+rm -rf "$out"
+mkdir -p "$out/game"
+cp "$exe" "$out/game/kvadrola"
+game="$out/game"
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+shot() {  # name [window title]: the whole screen, or just that window
+  local target=root
+  [ $# -gt 1 ] && target=$(wait_window "$2" 2)
+  import -display "$DISPLAY" -window "$target" "$out/$1.png"
+}
+cp1251() { printf '%s' "$1" | iconv -f utf-8 -t cp1251; }
+window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true; }
+wait_window() {  # name, seconds
+  local deadline=$((SECONDS + $2))
+  while [ $SECONDS -lt $deadline ]; do
+    local id; id=$(window "$1")
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  fail "no window \"$1\" within $2 s"
+}
+wait_gone() {  # name, seconds
+  local deadline=$((SECONDS + $2))
+  while [ $SECONDS -lt $deadline ]; do
+    [ -z "$(window "$1")" ] && return 0
+    sleep 0.1
+  done
+  fail "window \"$1\" still open after $2 s"
+}
+# Windows are looked up by title at every use: a window may get a new native
+# id while Qt shows it.
+click_in() {  # title, x, y in the window's client area
+  xdotool mousemove --window "$(wait_window "$1" 2)" "$2" "$3" click 1
+}
+key_to() {  # title, keys...
+  xdotool windowfocus --sync "$(wait_window "$1" 2)" 2>/dev/null || true
+  xdotool key "${@:2}"
+}
+wait_line() {  # file, count, seconds
+  local deadline=$((SECONDS + $3))
+  while [ $SECONDS -lt $deadline ]; do
+    [ -f "$1" ] && [ "$(tr -cd '\n' <"$1" | wc -c)" -ge "$2" ] && return 0
+    sleep 0.1
+  done
+  fail "$1 has fewer than $2 lines after $3 s"
+}
+
+# A private X server on the first free display.
+exec 5< <(Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null)
+xvfb_pid=$!
+read -r -t 10 display <&5 || fail "Xvfb did not start"
+export DISPLAY=":$display"
+game_pid=""
+trap 'kill $game_pid $xvfb_pid 2>/dev/null || true' EXIT
+unset QT_QPA_PLATFORM
+export LC_ALL=C.UTF-8
+
+"$game/kvadrola" &
+game_pid=$!
+start=$SECONDS
+
+# The splash alone for three seconds.
+sleep 1.5
+[ -z "$(window '^Квадрола$')" ] || fail "the game window opened during the splash"
+shot 01-splash
+
+# The game window and, on its first tick, the name prompt.
+wait_window '^Квадрола$' 6 >/dev/null
+[ $((SECONDS - start)) -ge 3 ] || fail "the game window opened before three seconds"
+wait_window '^Ввод имени$' 5 >/dev/null
+sleep 0.3
+xdotool type --delay 60 "иВАН"
+xdotool key Return
+wait_gone '^Ввод имени$' 5
+sleep 0.5
+shot 02-welcome '^Квадрола$'
+history="$game/История.txt"
+wait_line "$history" 1 5
+LC_ALL=C grep -a -q -P "^$(cp1251 'Иван') :> \d\d\.\d\d\.\d{4} \d\d:\d\d:\d\d\r$" "$history" ||
+  fail "player line: $(od -c "$history" | head)"
+
+# A game: F2, memorise, click, click again at once: the red square is still far
+# too large, so the game is lost with a negative error.
+key_to '^Квадрола$' F2
+sleep 0.5
+shot 03-blue-frame '^Квадрола$'
+click_in '^Квадрола$' 250 250
+sleep 0.3
+click_in '^Квадрола$' 250 250
+sleep 0.4
+shot 04-decided '^Квадрола$'
+wait_line "$history" 2 5
+sed -n 2p "$history" | LC_ALL=C grep -a -q -P "^$(cp1251 '   Поражение! Ошибка') -\d+ $(cp1251 'пикселов!')\r$" ||
+  fail "defeat line: $(sed -n 2p "$history" | od -c | head)"
+
+# The settings dialog: new values, Enter applies and closes.
+key_to '^Квадрола$' F5
+settings='^Параметры игры \(настройки игры\)$'
+wait_window "$settings" 5 >/dev/null
+sleep 0.3
+shot 05-settings "$settings"
+click_in "$settings" 160 18
+xdotool key ctrl+a; xdotool type "200"
+xdotool key Tab ctrl+a; xdotool type "10"
+xdotool key Tab ctrl+a; xdotool type "20"
+xdotool key Return
+wait_gone "$settings" 5
+expected_ini=$(cp1251 $'[Программа: Квадрола]\r\n\r\n[Настройки пользователя программы]\r\ndlina=200\r\ndelta=10\r\ninterval=20\r\n' | od -An -tx1)
+[ "$(od -An -tx1 "$game/Программа.ini")" = "$expected_ini" ] || fail "settings file: $(od -c "$game/Программа.ini")"
+wait_line "$history" 3 5
+[ "$(sed -n 3p "$history" | od -An -tx1)" = "$(cp1251 $'   Параметры: dlina = 200; delta = 10; interval = 20\r\n' | od -An -tx1)" ] ||
+  fail "settings line: $(sed -n 3p "$history" | od -c)"
+
+# The help window, closed with its button.
+key_to '^Квадрола$' F1
+help='^Справка по программе "Квадрола"$'
+wait_window "$help" 5 >/dev/null
+sleep 0.3
+shot 06-help "$help"
+click_in "$help" 48 380
+wait_gone "$help" 5
+
+# Closing the game window: the closing window blinks, fades and the program ends.
+key_to '^Квадрола$' alt+F4
+wait_gone '^Квадрола$' 5
+sleep 0.6
+shot 07-closing
+status=0
+for _ in $(seq 100); do
+  kill -0 "$game_pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$game_pid" 2>/dev/null && fail "the program did not end after the fade"
+wait "$game_pid" || status=$?
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+[ "$(tr -cd '\n' <"$history" | wc -c)" -eq 3 ] || fail "history has extra lines"
+echo "end-to-end: 1 passed, 0 failed"
