@@ -56,7 +56,7 @@ wait_line() {  # file, count, seconds
 }
 
 # A private X server on the first free display.
-exec 5< <(Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null)
+exec 5< <(exec Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null)
 xvfb_pid=$!
 read -r -t 10 display <&5 || fail "Xvfb did not start"
 export DISPLAY=":$display"
