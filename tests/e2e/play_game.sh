@@ -20,23 +20,23 @@ shot() {  # name [window title]: the whole screen, or just that window
 }
 cp1251() { printf '%s' "$1" | iconv -f utf-8 -t cp1251; }
 window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true; }
-wait_window() {  # name, seconds
-  local deadline=$((SECONDS + $2))
-  while [ $SECONDS -lt $deadline ]; do
-    local id; id=$(window "$1")
-    [ -n "$id" ] && { echo "$id"; return 0; }
+wait_until() {  # seconds, what failed, test...: polls the test until it holds
+  local deadline=$((SECONDS + $1)) what=$2
+  shift 2
+  until "$@"; do
+    [ $SECONDS -lt $deadline ] || fail "$what"
     sleep 0.1
   done
-  fail "no window \"$1\" within $2 s"
 }
-wait_gone() {  # name, seconds
-  local deadline=$((SECONDS + $2))
-  while [ $SECONDS -lt $deadline ]; do
-    [ -z "$(window "$1")" ] && return 0
-    sleep 0.1
-  done
-  fail "window \"$1\" still open after $2 s"
+shown() { [ -n "$(window "$1")" ]; }
+gone() { [ -z "$(window "$1")" ]; }
+has_lines() { [ -f "$1" ] && [ "$(tr -cd '\n' <"$1" | wc -c)" -ge "$2" ]; }
+wait_window() {  # title, seconds; prints the window's id
+  wait_until "$2" "no window \"$1\" within $2 s" shown "$1"
+  window "$1"
 }
+wait_gone() { wait_until "$2" "window \"$1\" still open after $2 s" gone "$1"; }
+wait_line() { wait_until "$3" "$1 has fewer than $2 lines after $3 s" has_lines "$1" "$2"; }
 # Windows are looked up by title at every use: a window may get a new native
 # id while Qt shows it.
 click_in() {  # title, x, y in the window's client area
@@ -46,13 +46,11 @@ key_to() {  # title, keys...
   xdotool windowfocus --sync "$(wait_window "$1" 2)" 2>/dev/null || true
   xdotool key "${@:2}"
 }
-wait_line() {  # file, count, seconds
-  local deadline=$((SECONDS + $3))
-  while [ $SECONDS -lt $deadline ]; do
-    [ -f "$1" ] && [ "$(tr -cd '\n' <"$1" | wc -c)" -ge "$2" ] && return 0
-    sleep 0.1
-  done
-  fail "$1 has fewer than $2 lines after $3 s"
+open_from_game() {  # key, title, screenshot name: opens a window with a game key
+  key_to '^Квадрола$' "$1"
+  wait_window "$2" 5 >/dev/null
+  sleep 0.3
+  shot "$3" "$2"
 }
 
 # A private X server on the first free display.
@@ -104,11 +102,8 @@ sed -n 2p "$history" | LC_ALL=C grep -a -q -P "^$(cp1251 '   Поражение!
   fail "defeat line: $(sed -n 2p "$history" | od -c | head)"
 
 # The settings dialog: new values, Enter applies and closes.
-key_to '^Квадрола$' F5
 settings='^Параметры игры \(настройки игры\)$'
-wait_window "$settings" 5 >/dev/null
-sleep 0.3
-shot 05-settings "$settings"
+open_from_game F5 "$settings" 05-settings
 click_in "$settings" 160 18
 xdotool key ctrl+a; xdotool type "200"
 xdotool key Tab ctrl+a; xdotool type "10"
@@ -122,11 +117,8 @@ wait_line "$history" 3 5
   fail "settings line: $(sed -n 3p "$history" | od -c)"
 
 # The help window, closed with its button.
-key_to '^Квадрола$' F1
 help='^Справка по программе "Квадрола"$'
-wait_window "$help" 5 >/dev/null
-sleep 0.3
-shot 06-help "$help"
+open_from_game F1 "$help" 06-help
 click_in "$help" 48 380
 wait_gone "$help" 5
 
@@ -135,12 +127,9 @@ key_to '^Квадрола$' alt+F4
 wait_gone '^Квадрола$' 5
 sleep 0.6
 shot 07-closing
+ended() { ! kill -0 "$game_pid" 2>/dev/null; }
+wait_until 10 "the program did not end after the fade" ended
 status=0
-for _ in $(seq 100); do
-  kill -0 "$game_pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$game_pid" 2>/dev/null && fail "the program did not end after the fade"
 wait "$game_pid" || status=$?
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
 [ "$(tr -cd '\n' <"$history" | wc -c)" -eq 3 ] || fail "history has extra lines"
