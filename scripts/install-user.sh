@@ -17,5 +17,4 @@ done
 mkdir -p "$data/applications"
 sed "s|@DIR@|$dir|g" resources/kvadrola.desktop.in > "$data/applications/kvadrola.desktop"
 command -v update-desktop-database >/dev/null && update-desktop-database -q "$data/applications" || true
-command -v gtk-update-icon-cache >/dev/null && gtk-update-icon-cache -q -t "$data/icons/hicolor" || true
 echo "Installed into $dir; the game is in the applications menu as «Квадрола»."
