@@ -6,14 +6,16 @@
 
 namespace {
 
-// Ends the nested loop when the form hides or goes away.
+// Ends the nested loop when the form is hidden by the program (closed, or
+// hidden by its own code) or goes away. A hide the window system reports,
+// such as minimising, leaves the form shown modally.
 class HideWatcher : public QObject {
 public:
     HideWatcher(QWidget* form, QEventLoop* loop) : Loop(loop) { form->installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Hide || event->type() == QEvent::Destroy)
+        if ((event->type() == QEvent::Hide && !event->spontaneous()) || event->type() == QEvent::Destroy)
             Loop->quit();
         return QObject::eventFilter(watched, event);
     }
