@@ -1,10 +1,14 @@
 #include "ui/MaskEdit.h"
 
+#include <limits>
+
 namespace {
 const QChar Unfilled = QLatin1Char('_');
 }
 
 TMaskEdit::TMaskEdit(QWidget* parent) : QLineEdit(parent) {
+    // A plain field takes text of any length; a mask limits it by its positions.
+    setMaxLength(std::numeric_limits<int>::max());
     // Every way the line edit can change its text (typing, pasting, cutting,
     // dropping, input methods, the context menu) ends here, so the mask holds
     // whichever path the change took.

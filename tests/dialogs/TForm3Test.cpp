@@ -76,6 +76,18 @@ TEST_F(SettingsDialog, DesignedLayout) {
         EXPECT_EQ(label->height(), 13);
 }
 
+// The fields have no length limit: a pasted text is read whole.
+TEST_F(SettingsDialog, FieldsTakeTextOfAnyLength) {
+    const QString pasted = QStringLiteral("2") + QString(40000, QLatin1Char(' ')) + QStringLiteral("00");
+    Open([&] {
+        Form.Edit1->clear();
+        Form.Edit1->insert(pasted);
+        Click(Form.Button3);
+        Click(Form.Button2);
+    });
+    EXPECT_EQ(SquareSize, 200);
+}
+
 TEST_F(SettingsDialog, AppliedValuesAreBroughtIntoRange) {
     const struct {
         QString Fields[3];
