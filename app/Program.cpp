@@ -10,8 +10,8 @@
 #include "ui/ShownProbe.h"
 
 int RunProgram() {
-    Application().Initialize();
     RunUtilityStartup();
+    Application().Initialize();
     InstallFontFallback();
     Application().SetTitle(QStringLiteral("Квадрола"));
 
