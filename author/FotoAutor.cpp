@@ -77,7 +77,7 @@ tFotoAutor::~tFotoAutor() {
 }
 
 void tFotoAutor::BuildAuthorForm() {
-    AuthorForm = new TFixedDialog;
+    AuthorForm = new FixedDialog;
     AuthorForm->setObjectName(QStringLiteral("AuthorForm"));
     AuthorForm->setWindowTitle(AuthorCredit());
     AuthorForm->setFont(SansSerifFont(PointsToPixels(8)));

@@ -42,7 +42,7 @@ public:
     // The clock the watcher reads.
     static std::function<TDateTime()> Clock;
 
-    QPointer<TFixedDialog> AuthorForm;
+    QPointer<FixedDialog> AuthorForm;
     TImage* PhotoImage = nullptr;          // the controls belong to AuthorForm
     QPushButton* CloseButton = nullptr;
     QPlainTextEdit* BioMemo = nullptr;

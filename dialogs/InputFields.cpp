@@ -3,7 +3,7 @@
 #include "ui/Application.h"
 #include "ui/FixedDialog.h"
 #include "ui/Fonts.h"
-#include "ui/Label.h"
+#include "ui/TextLabel.h"
 #include "ui/MaskEdit.h"
 #include "ui/MessageBox.h"
 #include "ui/ShowModal.h"
@@ -74,7 +74,7 @@ void InputFields(const QString& caption, const QStringList& prompts, const QStri
     const int buttonCount = MinOf({fieldCount, int(buttonHandlers.size())});
 
     TOpenDialogState state;
-    auto dialog = std::make_unique<TFixedDialog>();
+    auto dialog = std::make_unique<FixedDialog>();
     dialog->setWindowTitle(caption.isEmpty() ? Application().Title() : caption);
     dialog->setFont(SansSerifFont(PointsToPixels(8)));
     InputDialog = dialog.get();
@@ -82,7 +82,7 @@ void InputFields(const QString& caption, const QStringList& prompts, const QStri
     int width = LeastFieldWidth;
     int top = Gap;
     for (int i = 0; i < fieldCount; ++i) {
-        auto* label = new TLabel(dialog.get());
+        auto* label = new TextLabel(dialog.get());
         label->move(Gap, top);
         label->SetCaption(WrapText(EntryOf(prompts, i), dialog->font(), PromptWrapWidth));
         width = MaxOf({width, label->width()});

@@ -23,7 +23,7 @@ qint32 InRange(const QLineEdit* field, qint64 low, qint64 high) {
 
 }  // namespace
 
-TForm3::TForm3(QWidget* parent) : TFixedDialog(parent) {
+TForm3::TForm3(QWidget* parent) : FixedDialog(parent) {
     Ui::TForm3 designed;
     designed.setupUi(this);
     Label1 = designed.Label1;
@@ -49,7 +49,7 @@ TForm3::TForm3(QWidget* parent) : TFixedDialog(parent) {
 }
 
 void TForm3::showEvent(QShowEvent* event) {
-    TFixedDialog::showEvent(event);
+    FixedDialog::showEvent(event);
     if (!event->spontaneous())
         FormShow();
 }

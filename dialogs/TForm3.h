@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-class TForm3 : public TFixedDialog {
+class TForm3 : public FixedDialog {
     Q_OBJECT
 public:
     explicit TForm3(QWidget* parent = nullptr);

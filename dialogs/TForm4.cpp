@@ -43,7 +43,7 @@ const QStringList HelpLines = {
 
 }  // namespace
 
-TForm4::TForm4(QWidget* parent) : TFixedDialog(parent) {
+TForm4::TForm4(QWidget* parent) : FixedDialog(parent) {
     Ui::TForm4 designed;
     designed.setupUi(this);
     Image1 = designed.Image1;

@@ -7,7 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-class TForm4 : public TFixedDialog {
+class TForm4 : public FixedDialog {
     Q_OBJECT
 public:
     explicit TForm4(QWidget* parent = nullptr);

@@ -1,7 +1,7 @@
 // Normalising any settings text gives the six-line form with the three keys
 // in their places, and a value set afterwards reads back.
 #include "storage/LineFiles.h"
-#include "storage/SettingsFile.h"
+#include "storage/SettingsKeys.h"
 #include "util/Cp1251.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "game/FieldDrawing.h"
 
-#include "ui/CanvasLabel.h"
+#include "ui/FieldView.h"
 #include "ui/FillControl.h"
 #include "ui/Fonts.h"
 #include "util/Numbers.h"
@@ -19,13 +19,13 @@ const int TextPoints = 18;
 const int TitlePoints = 40;
 
 // Left and top of a square of the given side centred on the field's width.
-qint64 SquareOffset(const TCanvasLabel& field, qint64 side) {
+qint64 SquareOffset(const FieldView& field, qint64 side) {
     return (field.width() - side) / 2;
 }
 
-void WriteText(TCanvasLabel& field, int x, int y, const QString& text, const QColor& fontColour,
+void WriteText(FieldView& field, int x, int y, const QString& text, const QColor& fontColour,
                const QColor& background, int points) {
-    TCanvas& canvas = field.Canvas();
+    Canvas& canvas = field.Canvas();
     canvas.FontColor = fontColour;
     canvas.Font.setPixelSize(PointsToPixels(points));
     canvas.BrushColor = background;
@@ -34,10 +34,10 @@ void WriteText(TCanvasLabel& field, int x, int y, const QString& text, const QCo
 
 }  // namespace
 
-void DrawBlueFrame(TCanvasLabel& field, qint32 squareSize, qint32 frameWidth) {
+void DrawBlueFrame(FieldView& field, qint32 squareSize, qint32 frameWidth) {
     const qint64 side = squareSize;
     const qint64 offset = SquareOffset(field, side);
-    TCanvas& canvas = field.Canvas();
+    Canvas& canvas = field.Canvas();
     canvas.PenColor = Blue;
     canvas.BrushColor = FieldBackground;
     // A rectangle whose ring lies wholly beyond the field only fills it with
@@ -51,17 +51,17 @@ void DrawBlueFrame(TCanvasLabel& field, qint32 squareSize, qint32 frameWidth) {
         canvas.Rectangle(offset + i, offset + i, offset + side - i, offset + side - i);
 }
 
-void DrawRedSquare(TCanvasLabel& field, qint32 redSize, bool clear) {
+void DrawRedSquare(FieldView& field, qint32 redSize, bool clear) {
     const qint64 offset = SquareOffset(field, redSize);
     if (clear)
         ClearControl(&field);
-    TCanvas& canvas = field.Canvas();
+    Canvas& canvas = field.Canvas();
     canvas.PenColor = Red;
     canvas.BrushColor = canvas.PenColor;
     canvas.Rectangle(offset, offset, offset + redSize, offset + redSize);
 }
 
-void DrawWelcomeScreen(TCanvasLabel& field, const QString& title) {
+void DrawWelcomeScreen(FieldView& field, const QString& title) {
     const int width = field.width();
     const int height = field.height();
     WriteText(field, MaxOf({0, width / 2 - 145}), 5, QStringLiteral("Добро пожаловать в игру"), Blue,
@@ -70,12 +70,12 @@ void DrawWelcomeScreen(TCanvasLabel& field, const QString& title) {
               TitlePoints);
 }
 
-void DrawVictoryTexts(TCanvasLabel& field, const QString& playerName) {
+void DrawVictoryTexts(FieldView& field, const QString& playerName) {
     WriteText(field, 5, 0, QStringLiteral("УРА! %1,").arg(playerName), Blue, Lime, TextPoints);
     WriteText(field, 5, 30, QStringLiteral("Вы верно угадали размер квадрата!!!"), Blue, Lime, TextPoints);
 }
 
-void DrawDefeatTexts(TCanvasLabel& field, const QString& playerName, qint32 error) {
+void DrawDefeatTexts(FieldView& field, const QString& playerName, qint32 error) {
     WriteText(field, 5, 0, QStringLiteral("Увы! %1, Вы проиграли!").arg(playerName), Black, Red, TextPoints);
     WriteText(field, 5, 30, QStringLiteral("Ошибка %1 пикселов!").arg(error), Black, Red, TextPoints);
 }

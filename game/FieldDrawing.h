@@ -6,13 +6,13 @@
 #include <QString>
 #include <QtGlobal>
 
-class TCanvasLabel;
+class FieldView;
 
 // A blue band `frameWidth` pixels thick around a white inside, outer side `squareSize`.
-void DrawBlueFrame(TCanvasLabel& field, qint32 squareSize, qint32 frameWidth);
+void DrawBlueFrame(FieldView& field, qint32 squareSize, qint32 frameWidth);
 // A solid red square of side `redSize`, on a white field when `clear`.
-void DrawRedSquare(TCanvasLabel& field, qint32 redSize, bool clear);
+void DrawRedSquare(FieldView& field, qint32 redSize, bool clear);
 
-void DrawWelcomeScreen(TCanvasLabel& field, const QString& title);
-void DrawVictoryTexts(TCanvasLabel& field, const QString& playerName);
-void DrawDefeatTexts(TCanvasLabel& field, const QString& playerName, qint32 error);
+void DrawWelcomeScreen(FieldView& field, const QString& title);
+void DrawVictoryTexts(FieldView& field, const QString& playerName);
+void DrawDefeatTexts(FieldView& field, const QString& playerName, qint32 error);

@@ -8,10 +8,10 @@
 #include "game/StatusTexts.h"
 #include "storage/HistoryLines.h"
 #include "ui/Application.h"
-#include "ui/CanvasLabel.h"
+#include "ui/FieldView.h"
 #include "ui/Cursor.h"
 #include "ui/Fonts.h"
-#include "ui/Label.h"
+#include "ui/TextLabel.h"
 #include "ui/Position.h"
 #include "ui/ShowModal.h"
 #include "ui/Timer.h"
@@ -82,7 +82,7 @@ void TForm2::ApplyDesignedLook() {
     setFont(SansSerifFont(PointsToPixels(8)));
     N4->setSeparator(true);
     N11->setSeparator(true);
-    for (TLabel* status : {Label2, Label3})
+    for (TextLabel* status : {Label2, Label3})
         status->setFont(SansSerifFont(PointsToPixels(14)));
     SetTextColour(Label2, QColor(0, 128, 0));
     SetTextColour(Label3, QColor(255, 0, 0));

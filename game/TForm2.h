@@ -10,8 +10,8 @@
 class QAction;
 class QMenu;
 class QMenuBar;
-class TCanvasLabel;
-class TLabel;
+class FieldView;
+class TextLabel;
 class TTimer;
 namespace Ui {
 class TForm2;
@@ -34,9 +34,9 @@ public:
     QAction* N14;
     QMenu* N15;
     QAction* N16;
-    TCanvasLabel* Label1;
-    TLabel* Label2;
-    TLabel* Label3;
+    FieldView* Label1;
+    TextLabel* Label2;
+    TextLabel* Label3;
     TTimer* Timer1;
 
     void FormCreate();

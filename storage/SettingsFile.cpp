@@ -1,39 +1,33 @@
 #include "storage/SettingsFile.h"
 
-int FindKeyLine(const QStringList& lines, const QString& key) {
-    for (qsizetype index = lines.size() - 1; index >= 0; --index)
-        if (lines[index].contains(key))
-            return int(index);
-    return -1;
+#include "storage/LineFiles.h"
+#include "storage/SettingsKeys.h"
+#include "util/Text.h"
+
+const QString SettingsFile::FileName = QStringLiteral("Программа.ini");
+
+SettingsFile::SettingsFile(const QString& folder) : filePath(folder + u'/' + FileName) {}
+
+void SettingsFile::load(const QString& title) {
+    QStringList read;
+    const TReadResult result = ReadLines(read, filePath);
+    fileLines = SettingsTemplate(read, title);
+    if (result != TReadResult::Unreadable)
+        WriteLineFile(fileLines, filePath);
 }
 
-QString ValueOfKey(const QStringList& lines, const QString& key, const QString& fallback) {
-    const int index = FindKeyLine(lines, key);
-    if (index < 0)
-        return fallback;
-    const QString& line = lines[index];
-    return line.mid(line.indexOf(key) + key.size());
-}
-
-QString KeyLine(const QStringList& lines, const QString& key, const QString& fallback) {
-    return key + ValueOfKey(lines, key, fallback);
-}
-
-void SetKeyValue(QStringList& lines, const QString& key, const QString& value) {
-    const int index = FindKeyLine(lines, key);
-    if (index < 0)
-        lines.append(key + value);
-    else
-        lines[index] = key + value;
-}
-
-QStringList SettingsTemplate(const QStringList& lines, const QString& title) {
-    return {
-        QStringLiteral("[Программа: %1]").arg(title),
-        QString(),
-        QStringLiteral("[Настройки пользователя программы]"),
-        KeyLine(lines, KeySquareSize, DefaultSquareSize),
-        KeyLine(lines, KeyFrameWidth, DefaultFrameWidth),
-        KeyLine(lines, KeyTickInterval, DefaultTickInterval),
+void SettingsFile::readInto(GameSettings& settings) const {
+    const auto value = [this](const QString& key, const QString& fallback) {
+        return qint32(quint32(ParseNumber(ValueOfKey(fileLines, key, fallback))));
     };
+    settings.squareSize = value(KeySquareSize, DefaultSquareSize);
+    settings.frameWidth = value(KeyFrameWidth, DefaultFrameWidth);
+    settings.tickInterval = value(KeyTickInterval, DefaultTickInterval);
+}
+
+void SettingsFile::save(const GameSettings& settings) {
+    SetKeyValue(fileLines, KeySquareSize, QString::number(settings.squareSize));
+    SetKeyValue(fileLines, KeyFrameWidth, QString::number(settings.frameWidth));
+    SetKeyValue(fileLines, KeyTickInterval, QString::number(settings.tickInterval));
+    WriteLineFile(fileLines, filePath);
 }

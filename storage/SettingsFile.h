@@ -1,23 +1,35 @@
 #pragma once
-// The settings file as a line list searched by key text ("dlina=" ...).
+// "Программа.ini": the settings file as a line list in memory, its start-up
+// normalisation, and the three game settings read from it and stored back.
+#include "model/GameSettings.h"
+
 #include <QString>
 #include <QStringList>
 
-inline const QString KeySquareSize = QStringLiteral("dlina=");
-inline const QString KeyFrameWidth = QStringLiteral("delta=");
-inline const QString KeyTickInterval = QStringLiteral("interval=");
-inline const QString DefaultSquareSize = QStringLiteral("150");
-inline const QString DefaultFrameWidth = QStringLiteral("5");
-inline const QString DefaultTickInterval = QStringLiteral("50");
+class SettingsFile {
+public:
+    // The file of that name in `folder`.
+    explicit SettingsFile(const QString& folder);
 
-// Index of the last line containing `key` anywhere (case-sensitive), or -1.
-int FindKeyLine(const QStringList& lines, const QString& key);
-// Text after the first occurrence of `key` in its line, or `fallback`.
-QString ValueOfKey(const QStringList& lines, const QString& key, const QString& fallback);
-// `key` followed by ValueOfKey.
-QString KeyLine(const QStringList& lines, const QString& key, const QString& fallback);
-// Replaces the key's line by key + value, or appends it as the last line.
-void SetKeyValue(QStringList& lines, const QString& key, const QString& value);
+    const QString& path() const { return filePath; }
+    const QStringList& lines() const { return fileLines; }
 
-// The six-line normalised form of a settings file read as `lines`.
-QStringList SettingsTemplate(const QStringList& lines, const QString& title);
+    // Reads the file, brings it to its normal form headed by `title` and
+    // writes it back; a file that exists but could not be read is left as it
+    // is rather than overwritten with defaults.
+    void load(const QString& title);
+
+    // The three values in order, each the low 32 bits of its number or its
+    // default. A number beyond 64 bits throws EConvertError, leaving the
+    // values before it read and the later ones as they were.
+    void readInto(GameSettings& settings) const;
+
+    // Puts the three values into the lines and writes the file.
+    void save(const GameSettings& settings);
+
+    static const QString FileName;
+
+private:
+    QString filePath;
+    QStringList fileLines;
+};

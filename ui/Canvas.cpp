@@ -14,34 +14,34 @@ int Clamped(qint64 value, int extent) {
 
 }  // namespace
 
-void TCanvas::Rectangle(qint64 x1, qint64 y1, qint64 x2, qint64 y2) {
-    if (x2 <= x1 || y2 <= y1 || Picture.isNull())
+void Canvas::rectangle(qint64 x1, qint64 y1, qint64 x2, qint64 y2) {
+    if (x2 <= x1 || y2 <= y1 || picture.isNull())
         return;
-    const QRect outer(QPoint(Clamped(x1, Picture.width()), Clamped(y1, Picture.height())),
-                      QPoint(Clamped(x2, Picture.width()) - 1, Clamped(y2, Picture.height()) - 1));
-    QPainter painter(&Picture);
-    painter.fillRect(outer, PenColor);
+    const QRect outer(QPoint(Clamped(x1, picture.width()), Clamped(y1, picture.height())),
+                      QPoint(Clamped(x2, picture.width()) - 1, Clamped(y2, picture.height()) - 1));
+    QPainter painter(&picture);
+    painter.fillRect(outer, penColor);
     const QRect inner = outer.adjusted(1, 1, -1, -1);
     if (inner.isValid())
-        painter.fillRect(inner, BrushColor);
+        painter.fillRect(inner, brushColor);
     painter.end();
-    Changed();
+    changed();
 }
 
-void TCanvas::TextOut(int x, int y, const QString& text) {
-    if (Picture.isNull())
+void Canvas::textOut(int x, int y, const QString& text) {
+    if (picture.isNull())
         return;
-    const QFontMetrics metrics(Font);
-    QPainter painter(&Picture);
-    painter.fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()), BrushColor);
-    painter.setFont(Font);
-    painter.setPen(FontColor);
+    const QFontMetrics metrics(font);
+    QPainter painter(&picture);
+    painter.fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()), brushColor);
+    painter.setFont(font);
+    painter.setPen(fontColor);
     painter.drawText(x, y + metrics.ascent(), text);
     painter.end();
-    Changed();
+    changed();
 }
 
-void TCanvas::Changed() {
-    if (OnChange)
-        OnChange();
+void Canvas::changed() {
+    if (onChange)
+        onChange();
 }

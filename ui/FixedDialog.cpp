@@ -6,20 +6,20 @@
 #include <QKeyEvent>
 #include <QShowEvent>
 
-TFixedDialog::TFixedDialog(QWidget* parent)
+FixedDialog::FixedDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint) {}
 
-void TFixedDialog::SetClientSize(int width, int height) {
+void FixedDialog::SetClientSize(int width, int height) {
     setFixedSize(width, height);
 }
 
-void TFixedDialog::SetFirstFocus(QWidget* control) {
+void FixedDialog::SetFirstFocus(QWidget* control) {
     FocusAtShow = control;
 }
 
-void TFixedDialog::keyPressEvent(QKeyEvent* event) {
+void FixedDialog::keyPressEvent(QKeyEvent* event) {
     // QDialog would reject on Esc; here no button is bound to it.
     if (event->key() == Qt::Key_Escape) {
         event->accept();
@@ -28,7 +28,7 @@ void TFixedDialog::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void TFixedDialog::showEvent(QShowEvent* event) {
+void FixedDialog::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
         CentreOnScreen(this);
         if (FocusAtShow)
@@ -37,7 +37,7 @@ void TFixedDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
-void TFixedDialog::hideEvent(QHideEvent* event) {
+void FixedDialog::hideEvent(QHideEvent* event) {
     if (!event->spontaneous() && focusWidget())
         FocusAtShow = focusWidget();
     QDialog::hideEvent(event);

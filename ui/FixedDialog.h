@@ -5,10 +5,10 @@
 #include <QDialog>
 #include <QPointer>
 
-class TFixedDialog : public QDialog {
+class FixedDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TFixedDialog(QWidget* parent = nullptr);
+    explicit FixedDialog(QWidget* parent = nullptr);
 
     // The inside of the frame, which the user cannot resize.
     void SetClientSize(int width, int height);

@@ -3,7 +3,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QStringList>
-#include <algorithm>
+#include <functional>
 
 namespace {
 const QString DesignedFamily = QStringLiteral("MS Sans Serif");
@@ -27,17 +27,45 @@ QFont SansSerifFont(int pixelHeight, bool bold) {
     return font;
 }
 
-QFont NarrowedToFit(QFont font, const QString& text, int width) {
-    const int natural = QFontMetrics(font).horizontalAdvance(text);
-    if (natural <= width)
-        return font;
-    // A proportional first guess, then down until it fits: the widths of the
-    // stretches do not follow each other evenly.
-    const int lowest = QFont::UltraCondensed;
-    for (int stretch = std::max(lowest, 100 * width / natural); stretch >= lowest; --stretch) {
-        font.setStretch(stretch);
-        if (QFontMetrics(font).horizontalAdvance(text) <= width)
-            break;
+namespace {
+
+// The widest stretch from 100 % down to `narrowest` at which `fits` holds, in
+// a few tries (narrower never fits worse); `narrowest` when none does.
+int WidestFittingStretch(int narrowest, const std::function<bool(int)>& fits) {
+    if (fits(QFont::Unstretched))
+        return QFont::Unstretched;
+    int tooWide = QFont::Unstretched;
+    int widestFitting = narrowest;
+    while (tooWide - widestFitting > 1) {
+        const int middle = (tooWide + widestFitting) / 2;
+        if (fits(middle))
+            widestFitting = middle;
+        else
+            tooWide = middle;
     }
+    return widestFitting;
+}
+
+}  // namespace
+
+QFont NarrowedToFit(QFont font, const QString& text, int width, int narrowest) {
+    font.setStretch(WidestFittingStretch(narrowest, [&](int stretch) {
+        font.setStretch(stretch);
+        return QFontMetrics(font).horizontalAdvance(text) <= width;
+    }));
     return font;
+}
+
+void FitCaption(QLabel* label, int width) {
+    const int narrowestReadable = 70;
+    QFont font = label->font();
+    const int stretch = WidestFittingStretch(narrowestReadable, [&](int tried) {
+        font.setStretch(tried);
+        label->setFont(font);
+        label->adjustSize();
+        return label->width() <= width;
+    });
+    font.setStretch(stretch);
+    label->setFont(font);
+    label->adjustSize();
 }

@@ -3,6 +3,7 @@
 // sans font stands in, sized in pixels so the designed metrics hold (a line of
 // 8-point text is 13 px high).
 #include <QFont>
+#include <QLabel>
 
 // Registers the stand-in font for "MS Sans Serif"; called once at start-up.
 void InstallFontFallback();
@@ -13,6 +14,12 @@ int PointsToPixels(int points);
 // The font with the given character height in pixels.
 QFont SansSerifFont(int pixelHeight, bool bold = false);
 
-// The font narrowed, where the stand-in runs wider than the designed font,
-// until the text fits the designed width; the character height stays.
-QFont NarrowedToFit(QFont font, const QString& text, int width);
+// The font at the widest stretch, from 100 % down to `narrowest` %, at which
+// the text fits `width`: the stand-in runs wider than the designed font. The
+// character height stays; when even `narrowest` does not fit, that is used.
+QFont NarrowedToFit(QFont font, const QString& text, int width, int narrowest = QFont::UltraCondensed);
+
+// Sizes the label to its caption, first narrowing its font just enough for the
+// caption to fit `width`, but not below 70 %, where the letters get too cramped
+// to read (the caption then runs past its room instead).
+void FitCaption(QLabel* label, int width);

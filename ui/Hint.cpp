@@ -1,8 +1,11 @@
 #include "ui/Hint.h"
 
-#include "ui/Application.h"
+namespace {
+// A hint stays up as long as the pointer rests on its control, for all practical purposes.
+const int HintShownMs = 1000000;
+}
 
 void SetHint(QWidget* control, const QString& hint) {
     control->setToolTip(hint);
-    control->setToolTipDuration(Application().HintHidePause());
+    control->setToolTipDuration(HintShownMs);
 }

@@ -2,5 +2,5 @@
 #include <QString>
 #include <QWidget>
 
-// Gives the control a hint that stays up for the application's hint pause.
+// Gives the control a hint that stays up while the pointer rests on it.
 void SetHint(QWidget* control, const QString& hint);

@@ -5,21 +5,6 @@
 
 #include <QFile>
 
-namespace {
-
-QString& FolderOverride() {
-    static QString folder;
-    return folder;
-}
-
-}  // namespace
-
 QString ExeFolder() {
-    if (!FolderOverride().isEmpty())
-        return FolderOverride();
     return FolderOf(QFile::decodeName(ExecutablePath()));
-}
-
-void SetExeFolder(const QString& folder) {
-    FolderOverride() = folder;
 }

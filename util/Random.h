@@ -1,6 +1,6 @@
 #pragma once
 
-// The program's pseudo-random generator, seeded once at start-up from the
-// clock; it feeds the pauses between file attempts.
-void SeedRandom();
-int RandomBelow(int limit);  // a whole number from 0 to limit - 1
+// A whole number from 0 to limit - 1 from Qt's system-seeded generator; it
+// feeds the pauses between file attempts, so two copies of the game that
+// wait for one file do not retry in step.
+int RandomBelow(int limit);

@@ -11,7 +11,6 @@
 // 2 for a usage error.
 #include "storage/LineFiles.h"
 #include "sys/LockedFile.h"
-#include "util/Random.h"
 
 #include <QFile>
 #include <QStringList>
@@ -73,7 +72,6 @@ int Run(QStringList args) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    SeedRandom();
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args.append(QString::fromLocal8Bit(argv[i]));

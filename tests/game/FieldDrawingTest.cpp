@@ -1,6 +1,6 @@
 // Pixels of the squares and the texts the game paints on its 500 x 500 field.
 #include "game/FieldDrawing.h"
-#include "ui/CanvasLabel.h"
+#include "ui/FieldView.h"
 #include "ui/Fonts.h"
 
 #include <QFontMetrics>
@@ -16,7 +16,7 @@ const QRgb White = qRgb(255, 255, 255);
 struct Field {
     Field() { Label.resize(500, 500); }
     QRgb At(int x, int y) const { return Label.Picture().pixel(x, y); }
-    TCanvasLabel Label;
+    FieldView Label;
 };
 
 // Runs of one colour along a line of pixels, e.g. "W0-174 B175-179 ...".

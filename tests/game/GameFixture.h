@@ -5,7 +5,7 @@
 #include "game/GameValues.h"
 #include "game/TForm2.h"
 #include "storage/LineFiles.h"
-#include "ui/Label.h"
+#include "ui/TextLabel.h"
 #include "ui/Timer.h"
 
 #include <gtest/gtest.h>

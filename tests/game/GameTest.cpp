@@ -2,7 +2,7 @@
 #include "GameFixture.h"
 #include "support/Modal.h"
 #include "game/StatusTexts.h"
-#include "ui/CanvasLabel.h"
+#include "ui/FieldView.h"
 
 #include <QCoreApplication>
 #include <QCursor>

@@ -3,7 +3,7 @@
 // writer killed in the middle of its work.
 #include "Entries.h"
 #include "support/TempFolder.h"
-#include "game/GameValues.h"
+#include "storage/SettingsFile.h"
 #include "storage/LineFiles.h"
 #include "util/Cp1251.h"
 
@@ -67,7 +67,7 @@ TEST(LockedFile, AnExclusiveHolderMakesEveryOperationGiveUpAndTouchNothing) {
         EXPECT_EQ(lines, QStringList({QStringLiteral("untouched")}));
         EXPECT_FALSE(WriteLineFile({QStringLiteral("new")}, folder.File(Name)));
         AppendLine(folder.File(Name), QStringLiteral("new"));
-        LoadSettings(QStringLiteral("Квадрола"));
+        SettingsFile(folder.Path()).load(QStringLiteral("Квадрола"));
     }
     EXPECT_EQ(folder.Read(Name), QByteArray("old\r\n"));
     EXPECT_EQ(folder.Read(QStringLiteral("Программа.ini")), QByteArray("dlina=300\r\n"));

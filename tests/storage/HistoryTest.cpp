@@ -1,9 +1,10 @@
 #include "Entries.h"
 #include "support/TempFolder.h"
-#include "game/GameValues.h"
 #include "storage/HistoryLines.h"
+#include "storage/HistoryLog.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include "support/QtPrinting.h"
 
 #include <gtest/gtest.h>
@@ -21,35 +22,48 @@ TEST(HistoryLines, HaveTheirFixedForms) {
     EXPECT_EQ(SettingsLine(150, 5, -50), QStringLiteral("   Параметры: dlina = 150; delta = 5; interval = -50"));
 }
 
-TEST(OpenHistory, CreatesAnEmptyFileOnlyWhereThereIsNone) {
+TEST(HistoryLog, OpenCreatesAnEmptyFileOnlyWhereThereIsNone) {
     TempFolder folder;
-    OpenHistory();
-    EXPECT_EQ(HistoryPath, folder.File(Name));
+    HistoryLog history(folder.Path());
+    history.open();
+    EXPECT_EQ(history.path(), folder.File(Name));
     EXPECT_TRUE(QFile::exists(folder.File(Name)));
     EXPECT_EQ(folder.Read(Name), QByteArray());
     folder.Write(Name, "kept\r\n");
-    OpenHistory();
+    history.open();
     EXPECT_EQ(folder.Read(Name), QByteArray("kept\r\n"));
 }
 
-TEST(OpenHistory, LeavesAFolderOfThatNameAlone) {
+TEST(HistoryLog, LeavesAFolderOfThatNameAlone) {
     TempFolder folder;
     MakeEntry(folder.Path(), QStringLiteral("ИСТОРИЯ.txt"), TMadeEntry::Directory);
-    OpenHistory();
-    AppendHistory(VictoryLine());
+    HistoryLog history(folder.Path());
+    history.open();
+    history.record(GameWon{});
     EXPECT_EQ(EntryNames(folder.Path()), QStringList({QStringLiteral("ИСТОРИЯ.txt")}));
 }
 
-TEST(AppendHistory, WritesTheLinesInOrderAndRecreatesADeletedFile) {
+TEST(HistoryLog, RecordsEachEventAsItsLineInOrderAndRecreatesADeletedFile) {
     TempFolder folder;
-    OpenHistory();
-    AppendHistory(PlayerLine(QStringLiteral("Игрок"), QStringLiteral("05.03.2014 09:07:03")));
-    AppendHistory(DefeatLine(-12));
-    EXPECT_EQ(folder.Read(Name), QByteArray("\xC8\xE3\xF0\xEE\xEA :> 05.03.2014 09:07:03\r\n"
+    HistoryLog history(folder.Path());
+    history.open();
+    history.record(PlayerNamed{QStringLiteral("Игрок")});
+    history.record(GameLost{-12});
+    history.record(SettingsApplied{{200, 10, 20}});
+    const QByteArray written = folder.Read(Name);
+    const QByteArray playerLine = written.left(written.indexOf("\r\n") + 2);
+    // "Игрок :> " and the moment of writing.
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\xC8\xE3\xF0\xEE\xEA :> \\d\\d\\.\\d\\d\\.\\d{4} \\d\\d.\\d\\d.\\d\\d\r\n$"))
+                    .match(QString::fromLatin1(playerLine))
+                    .hasMatch())
+        << playerLine.toStdString();
+    EXPECT_EQ(written.mid(playerLine.size()), QByteArray(
                                             "   \xCF\xEE\xF0\xE0\xE6\xE5\xED\xE8\xE5! \xCE\xF8\xE8\xE1\xEA\xE0 -12 "
-                                            "\xEF\xE8\xEA\xF1\xE5\xEB\xEE\xE2!\r\n"));
+                                            "\xEF\xE8\xEA\xF1\xE5\xEB\xEE\xE2!\r\n"
+                                                   "   \xCF\xE0\xF0\xE0\xEC\xE5\xF2\xF0\xFB: dlina = 200; delta = 10; "
+                                                   "interval = 20\r\n"));
     ASSERT_TRUE(QFile::remove(folder.File(Name)));
-    AppendHistory(VictoryLine());
+    history.record(GameWon{});
     EXPECT_EQ(folder.Read(Name), QByteArray("   \xCF\xEE\xE1\xE5\xE4\xE0!\r\n"));
 }
 

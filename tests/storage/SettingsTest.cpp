@@ -1,8 +1,8 @@
 #include "Entries.h"
 #include "support/TempFolder.h"
-#include "game/GameValues.h"
-#include "storage/LineFiles.h"
 #include "storage/SettingsFile.h"
+#include "storage/LineFiles.h"
+#include "storage/SettingsKeys.h"
 #include "util/Errors.h"
 
 #include <QFileInfo>
@@ -53,7 +53,7 @@ struct TStartCase {
     qint32 Square, Frame, Tick;
 };
 
-TEST(LoadSettings, NormalisesTheFileAndReadSettingsTakesTheValues) {
+TEST(SettingsFile, LoadNormalisesTheFileAndReadIntoTakesTheValues) {
     const TStartCase cases[] = {
         {"missing file", false, {}, Normalised("150", "5", "50"), 150, 5, 50},
         {"empty file", true, {}, Normalised("150", "5", "50"), 150, 5, 50},
@@ -77,57 +77,59 @@ TEST(LoadSettings, NormalisesTheFileAndReadSettingsTakesTheValues) {
         TempFolder folder;
         if (c.Exists)
             folder.Write(Name, c.Before);
-        SquareSize = FrameWidth = TickInterval = 0;
-        LoadSettings(Title);
-        EXPECT_EQ(SettingsPath, folder.File(Name)) << c.What;
+        SettingsFile file(folder.Path());
+        file.load(Title);
+        EXPECT_EQ(file.path(), folder.File(Name)) << c.What;
         EXPECT_EQ(folder.Read(Name), c.After) << c.What;
-        ReadSettings();
-        EXPECT_EQ(SquareSize, c.Square) << c.What;
-        EXPECT_EQ(FrameWidth, c.Frame) << c.What;
-        EXPECT_EQ(TickInterval, c.Tick) << c.What;
+        GameSettings settings;
+        file.readInto(settings);
+        EXPECT_EQ(settings.squareSize, c.Square) << c.What;
+        EXPECT_EQ(settings.frameWidth, c.Frame) << c.What;
+        EXPECT_EQ(settings.tickInterval, c.Tick) << c.What;
     }
 }
 
-TEST(ReadSettings, StopsAtAValueBeyond64Bits) {
+TEST(SettingsFile, ReadIntoStopsAtAValueBeyond64Bits) {
     TempFolder folder;
     folder.Write(Name, "dlina=90\r\ndelta=99999999999999999999\r\ninterval=30\r\n");
-    LoadSettings(Title);
+    SettingsFile file(folder.Path());
+    file.load(Title);
     EXPECT_EQ(folder.Read(Name), Normalised("90", "99999999999999999999", "30"));
-    SquareSize = FrameWidth = TickInterval = 0;
+    GameSettings settings;
     try {
-        ReadSettings();
+        file.readInto(settings);
         ADD_FAILURE() << "no error";
     } catch (const EConvertError& error) {
         EXPECT_EQ(error.Message(), QStringLiteral("'99999999999999999999' is not a valid integer value"));
     }
-    EXPECT_EQ(SquareSize, 90);
-    EXPECT_EQ(FrameWidth, 0);
-    EXPECT_EQ(TickInterval, 0);
+    EXPECT_EQ(settings.squareSize, 90);
+    EXPECT_EQ(settings.frameWidth, 0);
+    EXPECT_EQ(settings.tickInterval, 0);
 }
 
-TEST(LoadSettings, LeavesAnEntryThatIsNotAPlainFileAlone) {
+TEST(SettingsFile, LoadLeavesAnEntryThatIsNotAPlainFileAlone) {
     for (TMadeEntry kind : {TMadeEntry::Directory, TMadeEntry::SymbolicLink}) {
         TempFolder folder;
         MakeEntry(folder.Path(), Name, kind, "dlina=300\r\n");
         const QStringList before = EntryNames(folder.Path());
-        LoadSettings(Title);
-        ReadSettings();
-        EXPECT_EQ(SquareSize, 150);
+        SettingsFile file(folder.Path());
+        file.load(Title);
+        GameSettings settings;
+        file.readInto(settings);
+        EXPECT_EQ(settings.squareSize, 150);
         EXPECT_EQ(EntryNames(folder.Path()), before);
         if (kind == TMadeEntry::SymbolicLink)
             EXPECT_EQ(folder.Read(QStringLiteral("target")), QByteArray("dlina=300\r\n"));
     }
 }
 
-TEST(SaveSettings, PutsTheThreeValuesIntoTheLinesAndTheFile) {
+TEST(SettingsFile, SavePutsTheThreeValuesIntoTheLinesAndTheFile) {
     TempFolder folder;
-    LoadSettings(Title);
-    SquareSize = 250;
-    FrameWidth = -1;
-    TickInterval = 20;
-    SaveSettings();
+    SettingsFile file(folder.Path());
+    file.load(Title);
+    file.save({250, -1, 20});
     EXPECT_EQ(folder.Read(Name), Normalised("250", "-1", "20"));
-    EXPECT_EQ(SettingsLines.size(), 6);
+    EXPECT_EQ(file.lines().size(), 6);
 }
 
 }  // namespace

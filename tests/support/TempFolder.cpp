@@ -1,16 +1,6 @@
 #include "TempFolder.h"
 
-#include "util/ExeFolder.h"
-
 #include <QFile>
-
-TempFolder::TempFolder() {
-    SetExeFolder(Dir.path());
-}
-
-TempFolder::~TempFolder() {
-    SetExeFolder(QString());
-}
 
 void TempFolder::Write(const QString& name, const QByteArray& bytes) const {
     QFile file(File(name));

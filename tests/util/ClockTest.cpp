@@ -29,16 +29,11 @@ TEST(NowText, IsTheLocalTimeAsDayMonthYearHoursMinutesSeconds) {
     EXPECT_LE(read, after);
 }
 
-TEST(ExeFolder, IsTheExecutablesFolderUnlessPointedElsewhere) {
-    EXPECT_EQ(ExeFolder(), QCoreApplication::applicationDirPath());
-    SetExeFolder(QStringLiteral("/some/where"));
-    EXPECT_EQ(ExeFolder(), QStringLiteral("/some/where"));
-    SetExeFolder(QString());
+TEST(ExeFolder, IsTheExecutablesFolder) {
     EXPECT_EQ(ExeFolder(), QCoreApplication::applicationDirPath());
 }
 
 TEST(RandomBelow, DrawsEveryValueOfTheRangeAndNoOther) {
-    SeedRandom();
     std::set<int> seen;
     for (int draw = 0; draw < 1000; ++draw) {
         const int value = RandomBelow(10);

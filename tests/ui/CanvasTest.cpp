@@ -1,9 +1,9 @@
 // The drawing rules of the widget layer the game paints with.
 #include "ui/Canvas.h"
-#include "ui/CanvasLabel.h"
+#include "ui/FieldView.h"
 #include "ui/FillControl.h"
 #include "ui/Fonts.h"
-#include "ui/Label.h"
+#include "ui/TextLabel.h"
 
 #include <QFontMetrics>
 #include <QCoreApplication>
@@ -39,7 +39,7 @@ std::string Row(const QImage& picture, int y) {
 
 TEST(Canvas, RectanglePaintsRingInPenAndInsideInBrushWithRightAndBottomExcluded) {
     QImage picture = WhitePicture(8, 6);
-    TCanvas canvas(picture);
+    Canvas canvas(picture);
     canvas.PenColor = QColor(Blue);
     canvas.BrushColor = QColor(Red);
     canvas.Rectangle(1, 1, 6, 5);
@@ -53,7 +53,7 @@ TEST(Canvas, RectanglePaintsRingInPenAndInsideInBrushWithRightAndBottomExcluded)
 
 TEST(Canvas, EmptyOrReversedRectangleDrawsNothingAndFarCoordinatesAreCut) {
     QImage picture = WhitePicture(4, 4);
-    TCanvas canvas(picture);
+    Canvas canvas(picture);
     canvas.PenColor = QColor(Blue);
     canvas.BrushColor = QColor(Red);
     canvas.Rectangle(2, 0, 2, 4);
@@ -68,7 +68,7 @@ TEST(Canvas, EmptyOrReversedRectangleDrawsNothingAndFarCoordinatesAreCut) {
 
 TEST(Canvas, TextStandsOnABrushBoxAsWideAsTheTextAndAsHighAsTheCell) {
     QImage picture = WhitePicture(300, 80);
-    TCanvas canvas(picture);
+    Canvas canvas(picture);
     canvas.Font = SansSerifFont(24);
     canvas.FontColor = Qt::red;
     canvas.BrushColor = QColor(Lime);
@@ -91,7 +91,7 @@ TEST(Canvas, TextStandsOnABrushBoxAsWideAsTheTextAndAsHighAsTheCell) {
 }
 
 TEST(CanvasLabel, PictureFollowsTheLabelsSizeAndRepaintWipesIt) {
-    TCanvasLabel label;
+    FieldView label;
     label.resize(20, 10);
     EXPECT_EQ(label.Picture().size(), QSize(20, 10));
     label.Canvas().PenColor = QColor(Blue);
@@ -102,7 +102,7 @@ TEST(CanvasLabel, PictureFollowsTheLabelsSizeAndRepaintWipesIt) {
 }
 
 TEST(CanvasLabel, EveryMouseButtonIsReported) {
-    TCanvasLabel label;
+    FieldView label;
     label.resize(20, 10);
     int presses = 0;
     label.OnMouseDown = [&presses] { ++presses; };
@@ -115,7 +115,7 @@ TEST(CanvasLabel, EveryMouseButtonIsReported) {
 }
 
 TEST(FillControl, PaintsLabelsWithACanvasAndImagesThroughTheirPicture) {
-    TCanvasLabel field;
+    FieldView field;
     field.resize(6, 4);
     FillControl(&field, QColor(Red));
     for (int y = 0; y < 4; ++y)
@@ -149,7 +149,7 @@ TEST(FillControl, FormsAndTextLabelsTakeTheColourAsBackgroundOtherControlsNothin
 }
 
 TEST(Label, BreaksLinesAtCarriageReturnAndSizesItselfToTheLongestLine) {
-    TLabel label;
+    TextLabel label;
     label.setFont(SansSerifFont(19));
     label.SetCaption(QStringLiteral("Вася!\rЗапомните размер квадрата!"));
     EXPECT_EQ(label.Caption(), QStringLiteral("Вася!\rЗапомните размер квадрата!"));

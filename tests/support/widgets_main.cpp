@@ -1,5 +1,4 @@
-// Every suite runs headless with one Qt application, titled as the game is.
-#include "ui/Application.h"
+// Suites of windows run headless with one Qt widgets application.
 #include "ui/Fonts.h"
 
 #include <QApplication>
@@ -9,8 +8,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    Application().Initialize();
-    Application().SetTitle(QStringLiteral("Квадрола"));
+    QApplication::setQuitOnLastWindowClosed(false);
     InstallFontFallback();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

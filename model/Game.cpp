@@ -1,0 +1,99 @@
+#include "model/Game.h"
+
+namespace {
+
+// The tick that brings the red square to this side or below presses for the player.
+const qint32 AutoPressSize = 10;
+const QString DefaultPlayerName = QStringLiteral("Игрок");
+
+// The name stands on one line of the status label and of the history: line
+// breaks that reached the answer (a paste) are dropped.
+QString OneLine(QString name) {
+    name.remove(QLatin1Char('\r'));
+    name.remove(QLatin1Char('\n'));
+    return name;
+}
+
+}  // namespace
+
+HistoryEvent Game::settlePlayerName(const QString& answer) {
+    name = OneLine(answer);
+    if (name.isEmpty())
+        name = DefaultPlayerName;
+    return PlayerNamed{name};
+}
+
+GameUpdate Game::newGame() {
+    currentPhase = GamePhase::ShowingFrame;
+    GameUpdate update;
+    update.field.append(WipeField{});
+    return update;
+}
+
+GameUpdate Game::tick() {
+    GameUpdate update;
+    if (currentPhase == GamePhase::Idle) {
+        update.field.append(WelcomeScreen{});
+        update.status = GamePhase::Idle;
+        update.showKeysHint = true;
+    }
+    if (currentPhase == GamePhase::ShowingFrame) {
+        update.field.append(BlueFrame{settings.squareSize, settings.frameWidth});
+        update.status = GamePhase::ShowingFrame;
+    }
+    if (currentPhase == GamePhase::Shrinking) {
+        red -= 2;
+        update.field.append(RedSquare{red, true});
+        if (red <= AutoPressSize)
+            decide(update);
+        update.status = GamePhase::Shrinking;
+    }
+    if (currentPhase == GamePhase::Won) {
+        update.field.append(VictoryTexts{name});
+        update.status = GamePhase::Won;
+    }
+    if (currentPhase == GamePhase::Lost) {
+        update.field.append(DefeatTexts{name, red});
+        update.status = GamePhase::Lost;
+    }
+    return update;
+}
+
+GameUpdate Game::press() {
+    GameUpdate update;
+    if (currentPhase == GamePhase::ShowingFrame)
+        startShrinking(update);
+    else if (currentPhase == GamePhase::Shrinking)
+        decide(update);
+    return update;
+}
+
+void Game::startShrinking(GameUpdate& update) {
+    update.field.append(WipeField{});
+    currentPhase = GamePhase::Shrinking;
+    red = fieldWidth;
+    update.tickInterval = settings.tickInterval;
+    update.pointerToWindowCorner = true;
+}
+
+// Won when the red square's edge falls on the blue band: S - 2F <= R <= S.
+// The arithmetic is 64-bit so that sizes from a hand-edited settings file
+// cannot overflow; the error shown and logged is the 32-bit result.
+void Game::decide(GameUpdate& update) {
+    const qint32 square = settings.squareSize;
+    update.field.append(BlueFrame{square, settings.frameWidth});
+    if (red < square)
+        update.field.append(RedSquare{red, false});
+    const qint64 shortfall = qint64(square) - red;
+    const qint64 band = 2 * qint64(settings.frameWidth);
+    if (shortfall < 0 || shortfall > band) {
+        currentPhase = GamePhase::Lost;
+        red = qint32(shortfall > 0 ? shortfall - band : shortfall);
+        update.history.append(GameLost{red});
+    } else {
+        currentPhase = GamePhase::Won;
+        red = qint32(shortfall);
+        update.history.append(GameWon{});
+    }
+    update.tickInterval = IdleInterval;
+}

@@ -1,0 +1,54 @@
+#pragma once
+// One game at a time: the blue frame shown, the red square shrinking by 2 px
+// a tick, the press that decides it. The game knows no window: each tick,
+// press and command returns what the window must draw, write and change.
+#include "model/GamePhase.h"
+#include "model/GameSettings.h"
+#include "model/GameUpdate.h"
+
+#include <QString>
+#include <QtGlobal>
+
+class Game {
+public:
+    // The settings are read at the moment they are needed, so a change made
+    // in the settings dialog takes effect at once.
+    explicit Game(const GameSettings& settings) : settings(settings) {}
+
+    // The red square starts as wide as the field.
+    void setFieldWidth(qint32 width) { fieldWidth = width; }
+
+    GamePhase phase() const { return currentPhase; }
+    // The red square's side while it shrinks; the error once a game is decided.
+    qint32 redSize() const { return red; }
+    const QString& playerName() const { return name; }
+
+    // The first idle tick asks for the name; the player is asked once a run.
+    bool needsPlayerName() const { return currentPhase == GamePhase::Idle && name.isEmpty(); }
+    // The answer of the name prompt, empty when cancelled: "Игрок" stands in.
+    HistoryEvent settlePlayerName(const QString& answer);
+
+    // "Новая игра": a game under way is dropped without a history line.
+    GameUpdate newGame();
+    // Before the settings dialog or the help window: back to the welcome screen.
+    void returnToIdle() { currentPhase = GamePhase::Idle; }
+
+    // Each phase is tested anew, so a tick that changes the phase also does
+    // the new phase's work.
+    GameUpdate tick();
+    // A press on the field: starts the shrinking, or decides the game.
+    GameUpdate press();
+
+    // The period of the game clock outside the shrinking.
+    static constexpr qint32 IdleInterval = 100;
+
+private:
+    void startShrinking(GameUpdate& update);
+    void decide(GameUpdate& update);
+
+    const GameSettings& settings;
+    qint32 fieldWidth = 0;
+    GamePhase currentPhase = GamePhase::Idle;
+    qint32 red = 0;
+    QString name;
+};

@@ -1,0 +1,24 @@
+#pragma once
+// "История.txt": the journal of the run for people to read, one line an event.
+#include "model/HistoryEvents.h"
+
+#include <QString>
+
+class HistoryLog {
+public:
+    // The file of that name in `folder`.
+    explicit HistoryLog(const QString& folder);
+
+    const QString& path() const { return filePath; }
+
+    // Creates an empty journal where none exists.
+    void open();
+
+    // Appends the event's line; a player's line carries the time it is written.
+    void record(const HistoryEvent& event);
+
+    static const QString FileName;
+
+private:
+    QString filePath;
+};

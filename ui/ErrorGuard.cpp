@@ -1,0 +1,24 @@
+#include "ui/ErrorGuard.h"
+
+#include "model/GameTitle.h"
+#include "util/Errors.h"
+
+#include <QMessageBox>
+
+void ShowErrorReport(const QString& message) {
+    QString text = message;
+    if (!text.endsWith(QLatin1Char('.')))
+        text += QLatin1Char('.');
+    QMessageBox box(QMessageBox::Critical, GameTitle, text, QMessageBox::Ok);
+    box.exec();
+}
+
+void Guarded(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const EConvertError& error) {
+        ShowErrorReport(error.Message());
+    } catch (const std::exception& error) {
+        ShowErrorReport(QString::fromLocal8Bit(error.what()));
+    }
+}
