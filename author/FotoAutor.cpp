@@ -100,11 +100,11 @@ void tFotoAutor::BuildAuthorForm() {
     BioMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     BioMemo->setGeometry(PhotoImage->width() + 2, 0, MemoWidth, PhotoImage->height());
     BioMemo->setPlainText(AuthorBiography().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    AuthorForm->SetFirstFocus(BioMemo);  // first in the tab order
+    AuthorForm->setFirstFocus(BioMemo);  // first in the tab order
 
     const int clientWidth = BioMemo->x() + BioMemo->width();
     const int clientHeight = PhotoImage->height() + 44;
-    AuthorForm->SetClientSize(clientWidth, clientHeight);
+    AuthorForm->setClientSize(clientWidth, clientHeight);
 
     CloseButton = new QPushButton(QStringLiteral("Исчезни!"), AuthorForm);
     CloseButton->setObjectName(QStringLiteral("CloseButton"));

@@ -116,9 +116,9 @@ void InputFields(const QString& caption, const QStringList& prompts, const QStri
     QObject::connect(ok, &QPushButton::clicked, dialog.get(), [] { Application().Guarded(AcceptFields); });
     QPushButton* cancel = AddButton(dialog.get(), QStringLiteral("Отмена"), clientWidth / 2 + 4, buttonsTop);
     QObject::connect(cancel, &QPushButton::clicked, dialog.get(), &QDialog::close);
-    dialog->SetClientSize(clientWidth, Bottom(ok) + Gap);
+    dialog->setClientSize(clientWidth, Bottom(ok) + Gap);
 
-    dialog->SetFirstFocus(InputEdits.first());
+    dialog->setFirstFocus(InputEdits.first());
     InputAccepted = false;
     ShowModal(dialog.get());
 

@@ -36,12 +36,12 @@ TForm3::TForm3(QWidget* parent) : FixedDialog(parent) {
     Button2 = designed.Button2;
     Button3 = designed.Button3;
 
-    SetClientSize(width(), height());
+    setClientSize(width(), height());
     setFont(SansSerifFont(PointsToPixels(8)));
     for (QLabel* label : {Label1, Label2, Label3})
         FitCaption(label, label->width());
     // The tab order starts with "OK": Enter applies and closes at once.
-    SetFirstFocus(Button1);
+    setFirstFocus(Button1);
 
     connect(Button1, &QPushButton::clicked, this, Handler(this, &TForm3::Button1Click));
     connect(Button2, &QPushButton::clicked, this, Handler(this, &TForm3::Button2Click));

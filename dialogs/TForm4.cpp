@@ -50,11 +50,11 @@ TForm4::TForm4(QWidget* parent) : FixedDialog(parent) {
     Memo1 = designed.Memo1;
     Button1 = designed.Button1;
 
-    SetClientSize(width(), height());
+    setClientSize(width(), height());
     setFont(SansSerifFont(PointsToPixels(8)));
     Memo1->setFont(SansSerifFont(16, true));
     SetHint(Button1, QStringLiteral("То же самое, что и кнопка \"OK\""));
-    SetFirstFocus(Memo1);
+    setFirstFocus(Memo1);
 
     connect(Button1, &QPushButton::clicked, this, Handler(this, &TForm4::Button1Click));
     Application().Guarded([this] { FormCreate(); });

@@ -11,12 +11,12 @@ FixedDialog::FixedDialog(QWidget* parent)
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint) {}
 
-void FixedDialog::SetClientSize(int width, int height) {
+void FixedDialog::setClientSize(int width, int height) {
     setFixedSize(width, height);
 }
 
-void FixedDialog::SetFirstFocus(QWidget* control) {
-    FocusAtShow = control;
+void FixedDialog::setFirstFocus(QWidget* control) {
+    focusAtShow = control;
 }
 
 void FixedDialog::keyPressEvent(QKeyEvent* event) {
@@ -31,14 +31,14 @@ void FixedDialog::keyPressEvent(QKeyEvent* event) {
 void FixedDialog::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
         CentreOnScreen(this);
-        if (FocusAtShow)
-            FocusAtShow->setFocus();
+        if (focusAtShow)
+            focusAtShow->setFocus();
     }
     QDialog::showEvent(event);
 }
 
 void FixedDialog::hideEvent(QHideEvent* event) {
     if (!event->spontaneous() && focusWidget())
-        FocusAtShow = focusWidget();
+        focusAtShow = focusWidget();
     QDialog::hideEvent(event);
 }

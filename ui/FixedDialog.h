@@ -11,11 +11,11 @@ public:
     explicit FixedDialog(QWidget* parent = nullptr);
 
     // The inside of the frame, which the user cannot resize.
-    void SetClientSize(int width, int height);
+    void setClientSize(int width, int height);
 
     // The control that has the focus at the first showing; at later showings
     // the focus returns to the control that had it when the dialog closed.
-    void SetFirstFocus(QWidget* control);
+    void setFirstFocus(QWidget* control);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -23,5 +23,5 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    QPointer<QWidget> FocusAtShow;
+    QPointer<QWidget> focusAtShow;
 };
