@@ -1,7 +1,56 @@
 #pragma once
+// The program object: it owns the game's settings and their file, the
+// history log, the key-state table and the hidden key watcher, and every
+// window, and hands each on to whoever needs it. Construction is the
+// start-up in its order; run() is the one message loop (splash, game window,
+// closing window); the windows go, last built first, with the object.
+#include "model/GameSettings.h"
+#include "storage/HistoryLog.h"
+#include "storage/SettingsFile.h"
 
-// The whole run of the game on the Qt application that main() constructed:
-// the start-up steps in their order, the message loop (splash, game window,
-// closing window), and the destruction of the forms when the loop ends.
-// Returns the loop's exit code.
+#include <QObject>
+#include <memory>
+
+class GameWindow;
+class HelpWindow;
+class KeySequenceWatcher;
+class KeyStateTable;
+class SettingsDialog;
+class SplashWindow;
+
+class Program : public QObject {
+    Q_OBJECT
+public:
+    // The settings and history files live in `folder`.
+    explicit Program(const QString& folder);
+    ~Program() override;
+
+    // Shows the splash and dispatches events until the run is over; the exit code.
+    int run();
+    // Ends the run: at once inside the loop, else run() returns at once.
+    void terminate();
+    bool terminated() const { return terminateRequested; }
+
+    SplashWindow& splashWindow() const { return *splash; }
+    GameWindow& gameWindow() const { return *game; }
+    SettingsDialog& settingsDialog() const { return *settingsWindow; }
+    HelpWindow& helpWindow() const { return *help; }
+
+private:
+    void loadFiles();
+
+    GameSettings settings;
+    SettingsFile settingsFile;
+    HistoryLog history;
+    std::unique_ptr<KeyStateTable> keys;
+    std::unique_ptr<KeySequenceWatcher> watcher;
+    std::unique_ptr<GameWindow> game;
+    std::unique_ptr<SplashWindow> splash;
+    std::unique_ptr<SettingsDialog> settingsWindow;
+    std::unique_ptr<HelpWindow> help;
+    bool terminateRequested = false;
+};
+
+// The whole run of the game beside the executable, on the Qt application
+// that main() constructed; the loop's exit code.
 int RunProgram();

@@ -1,17 +1,16 @@
 #include "CloseGameWindow.h"
 
-#include "game/TForm2.h"
 #include "support/Modal.h"
 
 #include <QTimer>
 
-void CloseGameWindowWhenShown(std::function<void(QWidget* game)> whileShown) {
+void CloseGameWindowWhenShown(const QWidget& gameWindow, std::function<void(QWidget* game)> whileShown) {
     auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll, whileShown] {
+    QObject::connect(poll, &QTimer::timeout, [poll, &gameWindow, whileShown] {
         QWidget* modal = ActiveModal();
         if (!modal)
             return;
-        if (modal != Form2) {
+        if (modal != &gameWindow) {
             modal->close();
             return;
         }

@@ -5,4 +5,4 @@
 #include <QWidget>
 #include <functional>
 
-void CloseGameWindowWhenShown(std::function<void(QWidget* game)> whileShown = {});
+void CloseGameWindowWhenShown(const QWidget& gameWindow, std::function<void(QWidget* game)> whileShown = {});

@@ -2,12 +2,11 @@
 // seconds, the game window, closed by the player, the fade and the end.
 #include "CloseGameWindow.h"
 #include "app/Program.h"
-#include "app/TForm1.h"
-#include "dialogs/TForm3.h"
-#include "dialogs/TForm4.h"
-#include "game/TForm2.h"
+#include "app/SplashWindow.h"
+#include "game/GameWindow.h"
 #include "support/TempFolder.h"
-#include "ui/Application.h"
+
+#include <QLabel>
 
 #include <QElapsedTimer>
 #include <QEvent>
@@ -48,49 +47,47 @@ struct OpacitySample {
 TEST(Startup, SplashThenGameThenFadeToTheEnd) {
     TempFolder folder;
     QElapsedTimer clock;
+    clock.start();
+    auto program = std::make_unique<Program>(folder.Path());
+    SplashWindow& splash = program->splashWindow();
+    // The splash's three seconds run from the moment start-up set them going.
+    const qint64 splashDueAt = clock.elapsed() + splash.phaseTimer().remainingTime();
+
     qint64 splashShownAt = -1, gameShownAt = -1;  // the player closes the game window at once
     bool splashOpaqueWithoutNotice = false, splashHiddenDuringGame = false;
-    std::unique_ptr<NoticeWatcher> notice;
     std::vector<OpacitySample> opacity;
     QTimer sampler;
     sampler.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&sampler, &QTimer::timeout, [&] {
-        if (Form1)
-            opacity.push_back({clock.elapsed(), Form1->AlphaBlendValue()});
-    });
+    QObject::connect(&sampler, &QTimer::timeout, [&] { opacity.push_back({clock.elapsed(), splash.opacity()}); });
+    NoticeWatcher notice(&splash.closingNotice(), clock);
 
-    // Runs as soon as the message loop has shown the main form.
+    // Runs as soon as the message loop has shown the splash.
     QTimer::singleShot(0, [&] {
         splashShownAt = clock.elapsed();
-        splashOpaqueWithoutNotice = Form1 && Form1->isVisible() && Form1->windowOpacity() == 1.0 &&
-                                    Form1->Label1->isHidden();
-        notice = std::make_unique<NoticeWatcher>(Form1->Label1, clock);
+        splashOpaqueWithoutNotice =
+            splash.isVisible() && splash.windowOpacity() == 1.0 && splash.closingNotice().isHidden();
         sampler.start(1);
     });
-    CloseGameWindowWhenShown([&](QWidget*) {
+    CloseGameWindowWhenShown(program->gameWindow(), [&](QWidget*) {
         gameShownAt = clock.elapsed();
-        splashHiddenDuringGame = !Form1->isVisible();
+        splashHiddenDuringGame = !splash.isVisible();
     });
 
-    clock.start();
-    const int exitCode = RunProgram();
+    const int exitCode = program->run();
     const qint64 endedAt = clock.elapsed();
+    sampler.stop();
 
     EXPECT_EQ(exitCode, 0);
-    EXPECT_TRUE(Application().Terminated());
-    EXPECT_EQ(Application().HintHidePause(), 1000000);
-    EXPECT_EQ(Form1, nullptr);
-    EXPECT_EQ(Form2, nullptr);
-    EXPECT_EQ(Form3, nullptr);
-    EXPECT_EQ(Form4, nullptr);
+    EXPECT_TRUE(program->terminated());
+    program.reset();  // every window goes with the program
 
     ASSERT_GE(splashShownAt, 0);
     EXPECT_TRUE(splashOpaqueWithoutNotice);
     ASSERT_GE(gameShownAt, 0) << "the game window was never shown";
     EXPECT_TRUE(splashHiddenDuringGame);
-    // Not earlier than three seconds; the upper bound only catches a stuck splash.
-    EXPECT_GE(gameShownAt, 3000);
-    EXPECT_GE(gameShownAt - splashShownAt, 2900);
+    // Not before the splash's three seconds are up; the upper bound only catches a stuck splash.
+    EXPECT_GE(gameShownAt, splashDueAt - 1);
+    EXPECT_GE(splashDueAt, 3000);
     EXPECT_LT(gameShownAt - splashShownAt, 6000);
     // 254 steps of 5 ms follow the one taken as the game window closed.
     EXPECT_GE(endedAt - gameShownAt, 1260);
@@ -107,27 +104,27 @@ TEST(Startup, SplashThenGameThenFadeToTheEnd) {
 
     // The notice: hidden during the splash and the first 500 ms of the
     // closing phase, then blinking.
-    ASSERT_TRUE(notice);
-    ASSERT_FALSE(notice->Changes.empty());
-    EXPECT_GE(notice->Changes.front().at - gameShownAt, 495);
-    for (size_t i = 0; i < notice->Changes.size(); ++i)
-        EXPECT_EQ(notice->Changes[i].shown, i % 2 == 0) << "change " << i;
+    ASSERT_FALSE(notice.Changes.empty());
+    EXPECT_GE(notice.Changes.front().at - gameShownAt, 495);
+    for (size_t i = 0; i < notice.Changes.size(); ++i)
+        EXPECT_EQ(notice.Changes[i].shown, i % 2 == 0) << "change " << i;
 }
 
 TEST(Startup, ClosingTheSplashEndsTheRunAtOnce) {
     TempFolder folder;
     QElapsedTimer clock;
     bool gameEverVisible = false;
-    QTimer::singleShot(0, [&] { Form1->close(); });
+    clock.start();
+    Program program(folder.Path());
+    QTimer::singleShot(0, [&] { program.splashWindow().close(); });
     QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] { gameEverVisible |= Form2 && Form2->isVisible(); });
+    QObject::connect(&watch, &QTimer::timeout, [&] { gameEverVisible |= program.gameWindow().isVisible(); });
     watch.start(1);
 
-    clock.start();
-    EXPECT_EQ(RunProgram(), 0);
+    EXPECT_EQ(program.run(), 0);
     EXPECT_LT(clock.elapsed(), 3000);
     EXPECT_FALSE(gameEverVisible);
-    EXPECT_TRUE(Application().Terminated());
+    EXPECT_TRUE(program.terminated());
 }
 
 }  // namespace

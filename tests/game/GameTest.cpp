@@ -1,7 +1,7 @@
 // Whole games, driven tick by tick and click by click.
 #include "GameFixture.h"
 #include "support/Modal.h"
-#include "game/StatusTexts.h"
+#include "model/StatusTexts.h"
 #include "ui/FieldView.h"
 
 #include <QCoreApplication>
@@ -23,7 +23,7 @@ struct GameCase {
     qint32 frameWidth;
     int ticksBeforeClick;  // -1: no second click, the game decides itself
     int ticksPlayed;
-    QString state;
+    GamePhase phase;
     qint32 redSize;
     QString historyLine;
 };
@@ -32,7 +32,7 @@ void PrintTo(const GameCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class WholeGame : public GameWindow, public ::testing::WithParamInterface<GameCase> {};
+class WholeGame : public ShownGameWindow, public ::testing::WithParamInterface<GameCase> {};
 
 }  // namespace
 
@@ -40,249 +40,221 @@ TEST_P(WholeGame, StateResultAndHistoryLine) {
     const GameCase& c = GetParam();
     StartShrinking(c.squareSize, c.frameWidth);
     int played = 0;
-    while (GameState == StatePlay && played != c.ticksBeforeClick) {
-        Form->Timer1Timer();
+    while (Played().phase() == GamePhase::Shrinking && played != c.ticksBeforeClick) {
+        Window->onTick();
         ++played;
     }
     if (c.ticksBeforeClick >= 0)
-        Form->Label1MouseDown();
+        Window->onFieldPressed();
     EXPECT_EQ(played, c.ticksPlayed);
-    EXPECT_EQ(GameState, c.state);
-    EXPECT_EQ(RedSize, c.redSize);
+    EXPECT_EQ(Played().phase(), c.phase);
+    EXPECT_EQ(Played().redSize(), c.redSize);
     EXPECT_EQ(History(), QStringList{c.historyLine});
-    EXPECT_EQ(Form->Timer1->Interval(), 100);
+    EXPECT_EQ(Window->tickTimer().interval(), 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Game, WholeGame,
     ::testing::Values(
-        GameCase{"sameSizeWins", 150, 5, 175, 175, StateWon, 0, QStringLiteral("   Победа!")},
-        GameCase{"innerEdgeOfTheBandWins", 150, 5, 180, 180, StateWon, 10, QStringLiteral("   Победа!")},
-        GameCase{"insideTheBandLoses", 150, 5, 181, 181, StateLost, 2,
+        GameCase{"sameSizeWins", 150, 5, 175, 175, GamePhase::Won, 0, QStringLiteral("   Победа!")},
+        GameCase{"innerEdgeOfTheBandWins", 150, 5, 180, 180, GamePhase::Won, 10, QStringLiteral("   Победа!")},
+        GameCase{"insideTheBandLoses", 150, 5, 181, 181, GamePhase::Lost, 2,
                  QStringLiteral("   Поражение! Ошибка 2 пикселов!")},
-        GameCase{"largerThanTheSquareLoses", 150, 5, 174, 174, StateLost, -2,
+        GameCase{"largerThanTheSquareLoses", 150, 5, 174, 174, GamePhase::Lost, -2,
                  QStringLiteral("   Поражение! Ошибка -2 пикселов!")},
-        GameCase{"twoClicksBeforeTheFirstShrinkingTick", 150, 5, 0, 0, StateLost, -350,
+        GameCase{"twoClicksBeforeTheFirstShrinkingTick", 150, 5, 0, 0, GamePhase::Lost, -350,
                  QStringLiteral("   Поражение! Ошибка -350 пикселов!")},
-        GameCase{"tickReachingTenClicksItself", 150, 5, -1, 245, StateLost, 130,
+        GameCase{"tickReachingTenClicksItself", 150, 5, -1, 245, GamePhase::Lost, 130,
                  QStringLiteral("   Поражение! Ошибка 130 пикселов!")},
-        GameCase{"noBandWinsOnlyTheExactSize", 150, 0, 175, 175, StateWon, 0, QStringLiteral("   Победа!")},
-        GameCase{"noBandOneTickLate", 150, 0, 176, 176, StateLost, 2,
+        GameCase{"noBandWinsOnlyTheExactSize", 150, 0, 175, 175, GamePhase::Won, 0, QStringLiteral("   Победа!")},
+        GameCase{"noBandOneTickLate", 150, 0, 176, 176, GamePhase::Lost, 2,
                  QStringLiteral("   Поражение! Ошибка 2 пикселов!")},
-        GameCase{"oddSizeInsideTheBand", 151, 5, 179, 179, StateWon, 9, QStringLiteral("   Победа!")},
-        GameCase{"oddSizeBelowTheBand", 151, 5, 180, 180, StateLost, 1,
+        GameCase{"oddSizeInsideTheBand", 151, 5, 179, 179, GamePhase::Won, 9, QStringLiteral("   Победа!")},
+        GameCase{"oddSizeBelowTheBand", 151, 5, 180, 180, GamePhase::Lost, 1,
                  QStringLiteral("   Поражение! Ошибка 1 пикселов!")}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(GameWindow, TheTickThatClicksItselfAlsoShowsTheResult) {
+TEST_F(ShownGameWindow, TheTickThatClicksItselfAlsoShowsTheResult) {
     StartShrinking(150, 5);
     Ticks(244);
-    EXPECT_EQ(GameState, StatePlay);
-    Form->Timer1Timer();
-    EXPECT_EQ(GameState, StateLost);
-    EXPECT_EQ(Form->Label2->Caption(), QStringLiteral("Вася!\rВы проиграли!"));
+    EXPECT_EQ(Played().phase(), GamePhase::Shrinking);
+    Window->onTick();
+    EXPECT_EQ(Played().phase(), GamePhase::Lost);
+    EXPECT_EQ(Window->statusLabel().caption(), QStringLiteral("Вася!\rВы проиграли!"));
     // The defeat texts are on the field already: red boxes at the top left.
-    EXPECT_EQ(Form->Label1->Picture().pixel(5, 0), Red);
-    EXPECT_EQ(Form->Label1->Picture().pixel(5, 30), Red);
+    EXPECT_EQ(Field().pixel(5, 0), Red);
+    EXPECT_EQ(Field().pixel(5, 30), Red);
 }
 
-TEST_F(GameWindow, TheDecidingClickShowsBothSquaresTogether) {
+TEST_F(ShownGameWindow, TheDecidingClickShowsBothSquaresTogether) {
     StartShrinking(150, 5);
     Ticks(178);  // red side 144: inside the blue band
-    Form->Label1MouseDown();
-    const QImage& field = Form->Label1->Picture();
+    Window->onFieldPressed();
+    const QImage& field = Field();
     EXPECT_EQ(field.pixel(176, 250), Blue);
     EXPECT_EQ(field.pixel(178, 250), Red);
     EXPECT_EQ(field.pixel(250, 250), Red);
 
     StartShrinking(150, 5);
     Ticks(170);  // red side 160: left around the frame, whose inside is white
-    Form->Label1MouseDown();
+    Window->onFieldPressed();
     EXPECT_EQ(field.pixel(172, 250), Red);
     EXPECT_EQ(field.pixel(176, 250), Blue);
     EXPECT_EQ(field.pixel(250, 250), White);
 }
 
-TEST_F(GameWindow, ADecidedGameStaysUntilTheNextCommand) {
+TEST_F(ShownGameWindow, ADecidedGameStaysUntilTheNextCommand) {
     StartShrinking(150, 5);
-    Form->Label1MouseDown();
+    Window->onFieldPressed();
     Ticks(3);
-    Form->Label1MouseDown();
-    EXPECT_EQ(GameState, StateLost);
-    EXPECT_EQ(RedSize, -350);
+    Window->onFieldPressed();
+    EXPECT_EQ(Played().phase(), GamePhase::Lost);
+    EXPECT_EQ(Played().redSize(), -350);
     EXPECT_EQ(History().size(), 1);
 }
 
-TEST_F(GameWindow, ClicksOutsideAGameChangeNothing) {
-    Form->Timer1Timer();
-    Form->Label1MouseDown();
-    EXPECT_EQ(GameState, StateIdle);
+TEST_F(ShownGameWindow, ClicksOutsideAGameChangeNothing) {
+    Window->onTick();
+    Window->onFieldPressed();
+    EXPECT_EQ(Played().phase(), GamePhase::Idle);
     EXPECT_TRUE(History().isEmpty());
 }
 
-TEST_F(GameWindow, ShrinkingStartsOnAWhiteFieldAndMovesThePointerToTheWindowsCorner) {
-    SquareSize = 150;
-    FrameWidth = 5;
-    TickInterval = 37;
-    Form->N2Click();
-    Form->Timer1Timer();
-    ASSERT_EQ(Form->Label1->Picture().pixel(175, 250), Blue);
-    QCursor::setPos(Form->frameGeometry().center());
-    Form->Label1MouseDown();
-    EXPECT_EQ(GameState, StatePlay);
-    EXPECT_EQ(RedSize, 500);
-    EXPECT_EQ(Form->Label1->Picture().pixel(175, 250), White);
-    EXPECT_EQ(Form->Timer1->Interval(), 37);
-    EXPECT_EQ(QCursor::pos(), Form->frameGeometry().topLeft());
-    Form->Timer1Timer();
-    EXPECT_EQ(RedSize, 498);
-    EXPECT_EQ(Form->Label1->Picture().pixel(0, 0), White);
-    EXPECT_EQ(Form->Label1->Picture().pixel(1, 1), Red);
-    EXPECT_EQ(Form->Label1->Picture().pixel(498, 498), Red);
-    EXPECT_EQ(Form->Label1->Picture().pixel(499, 499), White);
+TEST_F(ShownGameWindow, ShrinkingStartsOnAWhiteFieldAndMovesThePointerToTheWindowsCorner) {
+    Settings = {150, 5, 37};
+    Window->newGame();
+    Window->onTick();
+    ASSERT_EQ(Field().pixel(175, 250), Blue);
+    QCursor::setPos(Window->frameGeometry().center());
+    Window->onFieldPressed();
+    EXPECT_EQ(Played().phase(), GamePhase::Shrinking);
+    EXPECT_EQ(Played().redSize(), 500);
+    EXPECT_EQ(Field().pixel(175, 250), White);
+    EXPECT_EQ(Window->tickTimer().interval(), 37);
+    EXPECT_EQ(QCursor::pos(), Window->frameGeometry().topLeft());
+    Window->onTick();
+    EXPECT_EQ(Played().redSize(), 498);
+    EXPECT_EQ(Field().pixel(0, 0), White);
+    EXPECT_EQ(Field().pixel(1, 1), Red);
+    EXPECT_EQ(Field().pixel(498, 498), Red);
+    EXPECT_EQ(Field().pixel(499, 499), White);
 }
 
-TEST_F(GameWindow, HiddenWindowTicksDoNothing) {
-    PlayerName.clear();
-    Form->hide();
-    Form->Timer1Timer();
-    EXPECT_TRUE(PlayerName.isEmpty());
-    EXPECT_EQ(Form->Label2->Caption(), NoPlayerText);
-    EXPECT_EQ(Form->Label1->Picture().pixel(150, 220), White);
-    EXPECT_TRUE(History().isEmpty());
-}
+TEST_F(ShownGameWindow, StatusTextsPerStateAndTheKeyHintOnlyOnTheIdleScreen) {
+    Window->newGame();
+    Window->onTick();
+    EXPECT_EQ(Window->statusLabel().caption(), QStringLiteral("Вася!\rЗапомните размер квадрата!"));
+    EXPECT_EQ(Window->keysHintLabel().caption(), QString()) << "only the idle screen writes the key hint";
 
-TEST_F(GameWindow, StatusTextsPerStateAndTheKeyHintOnlyOnTheIdleScreen) {
-    Form->N2Click();
-    Form->Timer1Timer();
-    EXPECT_EQ(Form->Label2->Caption(), QStringLiteral("Вася!\rЗапомните размер квадрата!"));
-    EXPECT_EQ(Form->Label3->Caption(), QString()) << "only the idle screen writes the key hint";
-
-    Form->N5Click();
-    Form->Timer1Timer();
-    EXPECT_EQ(Form->Label2->Caption(), QStringLiteral("Вася!\rВыберите действие!"));
-    EXPECT_EQ(Form->Label3->Caption(), QStringLiteral("F2 - новая игра\rF5 - параметры игры"));
+    Window->openSettings();
+    Window->onTick();
+    EXPECT_EQ(Window->statusLabel().caption(), QStringLiteral("Вася!\rВыберите действие!"));
+    EXPECT_EQ(Window->keysHintLabel().caption(), QStringLiteral("F2 - новая игра\rF5 - параметры игры"));
 
     StartShrinking(150, 5);
-    Form->Timer1Timer();
-    EXPECT_EQ(Form->Label2->Caption(), QStringLiteral("Вася!\rУкажите размер квадрата!"));
+    Window->onTick();
+    EXPECT_EQ(Window->statusLabel().caption(), QStringLiteral("Вася!\rУкажите размер квадрата!"));
     Ticks(174);
-    Form->Label1MouseDown();
-    Form->Timer1Timer();
-    EXPECT_EQ(Form->Label2->Caption(), QStringLiteral("Вася!\rРазмер угадали верно! УРА!"));
-    EXPECT_EQ(Form->Label3->Caption(), QStringLiteral("F2 - новая игра\rF5 - параметры игры"));
-}
-
-TEST(StatusTexts, EveryStateWithAnUnsettledName) {
-    const std::pair<QString, QString> cases[] = {
-        {StateIdle, QStringLiteral("!\rВыберите действие!")},
-        {StateShow, QStringLiteral("!\rЗапомните размер квадрата!")},
-        {StatePlay, QStringLiteral("!\rУкажите размер квадрата!")},
-        {StateWon, QStringLiteral("!\rРазмер угадали верно! УРА!")},
-        {StateLost, QStringLiteral("!\rВы проиграли!")},
-    };
-    for (const auto& [state, text] : cases)
-        EXPECT_EQ(StatusText(state, QString()), text) << state.toStdString();
-    EXPECT_EQ(StatusText(StateIdle, QStringLiteral("%1 %s")), QStringLiteral("%1 %s!\rВыберите действие!"));
+    Window->onFieldPressed();
+    Window->onTick();
+    EXPECT_EQ(Window->statusLabel().caption(), QStringLiteral("Вася!\rРазмер угадали верно! УРА!"));
+    EXPECT_EQ(Window->keysHintLabel().caption(), QStringLiteral("F2 - новая игра\rF5 - параметры игры"));
 }
 
 struct CommandCase {
     const char* name;
-    void (TForm2::*command)();
-    QString state;
+    void (GameWindow::*command)();
+    GamePhase phase;
 };
 
 void PrintTo(const CommandCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class MenuCommandDuringAGame : public GameWindow, public ::testing::WithParamInterface<CommandCase> {};
+class MenuCommandDuringAGame : public ShownGameWindow, public ::testing::WithParamInterface<CommandCase> {};
 
 TEST_P(MenuCommandDuringAGame, DropsItWithoutAHistoryLineAndLeavesTheInterval) {
     const CommandCase& c = GetParam();
     StartShrinking(150, 5, 40);
     Ticks(20);
-    (Form.get()->*c.command)();
-    EXPECT_EQ(GameState, c.state);
-    EXPECT_EQ(Form->Label1->Picture().pixel(250, 250), White) << "the field is repainted blank";
-    EXPECT_EQ(Form->Timer1->Interval(), 40);
+    (Window.get()->*c.command)();
+    EXPECT_EQ(Played().phase(), c.phase);
+    EXPECT_EQ(Field().pixel(250, 250), White) << "the field is repainted blank";
+    EXPECT_EQ(Window->tickTimer().interval(), 40);
     EXPECT_TRUE(History().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Game, MenuCommandDuringAGame,
-                         ::testing::Values(CommandCase{"newGame", &TForm2::N2Click, StateShow},
-                                           CommandCase{"settings", &TForm2::N5Click, StateIdle},
-                                           CommandCase{"help", &TForm2::N16Click, StateIdle}),
+                         ::testing::Values(CommandCase{"newGame", &GameWindow::newGame, GamePhase::ShowingFrame},
+                                           CommandCase{"settings", &GameWindow::openSettings, GamePhase::Idle},
+                                           CommandCase{"help", &GameWindow::openHelp, GamePhase::Idle}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(GameWindow, NewGameDuringAGameRedrawsTheFrameAtTheShrinkingPaceUntilDecided) {
+TEST_F(ShownGameWindow, NewGameDuringAGameRedrawsTheFrameAtTheShrinkingPaceUntilDecided) {
     StartShrinking(150, 5, 40);
-    Form->N2Click();
-    Form->N2Click();
-    EXPECT_EQ(GameState, StateShow);
-    Form->Timer1Timer();
-    EXPECT_EQ(Form->Label1->Picture().pixel(175, 250), Blue);
-    EXPECT_EQ(Form->Timer1->Interval(), 40);
-    Form->Label1MouseDown();
-    Form->Label1MouseDown();
-    EXPECT_EQ(Form->Timer1->Interval(), 100);
+    Window->newGame();
+    Window->newGame();
+    EXPECT_EQ(Played().phase(), GamePhase::ShowingFrame);
+    Window->onTick();
+    EXPECT_EQ(Field().pixel(175, 250), Blue);
+    EXPECT_EQ(Window->tickTimer().interval(), 40);
+    Window->onFieldPressed();
+    Window->onFieldPressed();
+    EXPECT_EQ(Window->tickTimer().interval(), 100);
 }
 
-TEST_F(GameWindow, ExitClosesTheWindowInAnyStateAndWritesNothing) {
+TEST_F(ShownGameWindow, ExitClosesTheWindowInAnyStateAndWritesNothing) {
     StartShrinking(150, 5);
     Ticks(3);
-    Form->N14Click();
-    EXPECT_FALSE(Form->isVisible());
-    EXPECT_EQ(GameState, StatePlay);
+    Window->close();
+    EXPECT_FALSE(Window->isVisible());
+    EXPECT_EQ(Played().phase(), GamePhase::Shrinking);
     EXPECT_TRUE(History().isEmpty());
 }
 
-TEST_F(GameWindow, TheCommandsAnswerTheirShortcutKeys) {
-    QApplication::setActiveWindow(Form.get());
-    QTest::keyClick(Form.get(), Qt::Key_F2);
-    EXPECT_EQ(GameState, StateShow);
-    QTest::keyClick(Form.get(), Qt::Key_F1);
-    EXPECT_EQ(GameState, StateIdle);
-    QTest::keyClick(Form.get(), Qt::Key_F4, Qt::AltModifier);
-    EXPECT_FALSE(Form->isVisible());
+TEST_F(ShownGameWindow, TheCommandsAnswerTheirShortcutKeys) {
+    QApplication::setActiveWindow(Window.get());
+    QTest::keyClick(Window.get(), Qt::Key_F2);
+    EXPECT_EQ(Played().phase(), GamePhase::ShowingFrame);
+    QTest::keyClick(Window.get(), Qt::Key_F1);
+    EXPECT_EQ(Played().phase(), GamePhase::Idle);
+    QTest::keyClick(Window.get(), Qt::Key_F4, Qt::AltModifier);
+    EXPECT_FALSE(Window->isVisible());
 }
 
-TEST_F(GameWindow, AZeroTickIntervalStillShrinksAndAClickDecides) {
+TEST_F(ShownGameWindow, AZeroTickIntervalStillShrinksAndAClickDecides) {
     StartShrinking(150, 5, 0);
-    EXPECT_TRUE(QTest::qWaitFor([] { return RedSize < 490; }, 5000));
-    Form->Label1MouseDown();
-    EXPECT_EQ(GameState, StateLost);
+    EXPECT_TRUE(QTest::qWaitFor([] { return Played().redSize() < 490; }, 5000));
+    Window->onFieldPressed();
+    EXPECT_EQ(Played().phase(), GamePhase::Lost);
     EXPECT_EQ(History().size(), 1);
 }
 
 // The name prompt: asked at the first idle tick of the shown window, once.
-class NamePrompt : public GameWindow {
+class NamePrompt : public ShownGameWindow {
 protected:
-    void SetUp() override {
-        GameWindow::SetUp();
-        PlayerName.clear();
-    }
+    bool Played().playerName()dBefore() const override { return false; }
 };
 
 TEST_F(NamePrompt, CancelledGivesThePlayerLineOfIgrok) {
     bool asked = false;
     AnswerNextModal([&asked, this](QWidget* prompt) {
         asked = true;
-        EXPECT_FALSE(Form->Timer1->Enabled()) << "no tick may run inside the prompt";
+        EXPECT_FALSE(Window->tickTimer().isActive()) << "no tick may run inside the prompt";
         prompt->close();
     });
-    Form->Timer1Timer();
+    Window->onTick();
     ASSERT_TRUE(asked);
-    EXPECT_EQ(PlayerName, QStringLiteral("Игрок"));
-    EXPECT_TRUE(Form->Timer1->Enabled());
-    EXPECT_EQ(Form->Label2->Caption(), QStringLiteral("Игрок!\rВыберите действие!"));
+    EXPECT_EQ(Played().playerName(), QStringLiteral("Игрок"));
+    EXPECT_TRUE(Window->tickTimer().isActive());
+    EXPECT_EQ(Window->statusLabel().caption(), QStringLiteral("Игрок!\rВыберите действие!"));
     const QStringList history = History();
     ASSERT_EQ(history.size(), 1);
     EXPECT_TRUE(history[0].startsWith(QStringLiteral("Игрок :> "))) << history[0].toStdString();
 
-    Form->Timer1Timer();
-    Form->N5Click();
-    Form->Timer1Timer();
+    Window->onTick();
+    Window->openSettings();
+    Window->onTick();
     EXPECT_EQ(History().size(), 1) << "the name is asked once per run";
 }
 
@@ -298,9 +270,9 @@ TEST_F(NamePrompt, TheTypedNameGreetsThePlayer) {
             if (button->text() == QStringLiteral("OK"))
                 button->click();
     });
-    Form->Timer1Timer();
-    EXPECT_EQ(PlayerName, QStringLiteral("Петя"));
-    EXPECT_EQ(Form->Label2->Caption(), QStringLiteral("Петя!\rВыберите действие!"));
+    Window->onTick();
+    EXPECT_EQ(Played().playerName(), QStringLiteral("Петя"));
+    EXPECT_EQ(Window->statusLabel().caption(), QStringLiteral("Петя!\rВыберите действие!"));
     ASSERT_EQ(History().size(), 1);
     EXPECT_TRUE(History()[0].startsWith(QStringLiteral("Петя :> ")));
 }
@@ -314,8 +286,17 @@ TEST_F(NamePrompt, LineBreaksInTheAnswerCannotSplitTheHistoryLine) {
             if (button->text() == QStringLiteral("OK"))
                 button->click();
     });
-    Form->Timer1Timer();
-    EXPECT_FALSE(PlayerName.contains(QLatin1Char('\r')) || PlayerName.contains(QLatin1Char('\n')));
+    Window->onTick();
+    EXPECT_FALSE(Played().playerName().contains(QLatin1Char('\r')) || Played().playerName().contains(QLatin1Char('\n')));
     ASSERT_EQ(History().size(), 1);
-    EXPECT_TRUE(History()[0].startsWith(PlayerName + QStringLiteral(" :> ")));
+    EXPECT_TRUE(History()[0].startsWith(Played().playerName() + QStringLiteral(" :> ")));
+}
+
+TEST_F(NamePrompt, HiddenWindowTicksAskNothingAndDrawNothing) {
+    Window->hide();
+    Window->onTick();
+    EXPECT_TRUE(Played().playerName().isEmpty());
+    EXPECT_EQ(Window->statusLabel().caption(), NoPlayerText);
+    EXPECT_EQ(Field().pixel(150, 220), White);
+    EXPECT_TRUE(History().isEmpty());
 }

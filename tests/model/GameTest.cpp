@@ -203,5 +203,7 @@ TEST(StatusTexts, NameThePlayerAndWhatToDoInEachPhase) {
     EXPECT_EQ(StatusText(GamePhase::Shrinking, name), QStringLiteral("Вася!\rУкажите размер квадрата!"));
     EXPECT_EQ(StatusText(GamePhase::Won, name), QStringLiteral("Вася!\rРазмер угадали верно! УРА!"));
     EXPECT_EQ(StatusText(GamePhase::Lost, name), QStringLiteral("Вася!\rВы проиграли!"));
+    EXPECT_EQ(StatusText(GamePhase::Lost, QString()), QStringLiteral("!\rВы проиграли!"));
+    EXPECT_EQ(StatusText(GamePhase::Idle, QStringLiteral("%1 %s")), QStringLiteral("%1 %s!\rВыберите действие!"));
     EXPECT_EQ(KeysHint(), QStringLiteral("F2 - новая игра\rF5 - параметры игры"));
 }

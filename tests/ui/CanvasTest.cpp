@@ -1,7 +1,6 @@
 // The drawing rules of the widget layer the game paints with.
 #include "ui/Canvas.h"
 #include "ui/FieldView.h"
-#include "ui/FillControl.h"
 #include "ui/Fonts.h"
 #include "ui/TextLabel.h"
 
@@ -40,9 +39,9 @@ std::string Row(const QImage& picture, int y) {
 TEST(Canvas, RectanglePaintsRingInPenAndInsideInBrushWithRightAndBottomExcluded) {
     QImage picture = WhitePicture(8, 6);
     Canvas canvas(picture);
-    canvas.PenColor = QColor(Blue);
-    canvas.BrushColor = QColor(Red);
-    canvas.Rectangle(1, 1, 6, 5);
+    canvas.penColor = QColor(Blue);
+    canvas.brushColor = QColor(Red);
+    canvas.rectangle(1, 1, 6, 5);
     EXPECT_EQ(Row(picture, 0), "WWWWWWWW");
     EXPECT_EQ(Row(picture, 1), "WBBBBBWW");
     EXPECT_EQ(Row(picture, 2), "WBRRRBWW");
@@ -54,14 +53,14 @@ TEST(Canvas, RectanglePaintsRingInPenAndInsideInBrushWithRightAndBottomExcluded)
 TEST(Canvas, EmptyOrReversedRectangleDrawsNothingAndFarCoordinatesAreCut) {
     QImage picture = WhitePicture(4, 4);
     Canvas canvas(picture);
-    canvas.PenColor = QColor(Blue);
-    canvas.BrushColor = QColor(Red);
-    canvas.Rectangle(2, 0, 2, 4);
-    canvas.Rectangle(3, 3, 1, 1);
+    canvas.penColor = QColor(Blue);
+    canvas.brushColor = QColor(Red);
+    canvas.rectangle(2, 0, 2, 4);
+    canvas.rectangle(3, 3, 1, 1);
     for (int y = 0; y < 4; ++y)
         EXPECT_EQ(Row(picture, y), "WWWW");
     // A ring far beyond every edge leaves only the brush on the picture.
-    canvas.Rectangle(-5000000000LL, -3, 5000000000LL, 7);
+    canvas.rectangle(-5000000000LL, -3, 5000000000LL, 7);
     for (int y = 0; y < 4; ++y)
         EXPECT_EQ(Row(picture, y), "RRRR");
 }
@@ -69,12 +68,12 @@ TEST(Canvas, EmptyOrReversedRectangleDrawsNothingAndFarCoordinatesAreCut) {
 TEST(Canvas, TextStandsOnABrushBoxAsWideAsTheTextAndAsHighAsTheCell) {
     QImage picture = WhitePicture(300, 80);
     Canvas canvas(picture);
-    canvas.Font = SansSerifFont(24);
-    canvas.FontColor = Qt::red;
-    canvas.BrushColor = QColor(Lime);
+    canvas.font = SansSerifFont(24);
+    canvas.fontColor = Qt::red;
+    canvas.brushColor = QColor(Lime);
     const QString text = QStringLiteral("Ошибка -2 пикселов!");
-    canvas.TextOut(5, 10, text);
-    const QFontMetrics metrics(canvas.Font);
+    canvas.textOut(5, 10, text);
+    const QFontMetrics metrics(canvas.font);
     const int right = 5 + metrics.horizontalAdvance(text) - 1;
     const int bottom = 10 + metrics.height() - 1;
     EXPECT_EQ(picture.pixel(5, 10), Lime);
@@ -90,22 +89,22 @@ TEST(Canvas, TextStandsOnABrushBoxAsWideAsTheTextAndAsHighAsTheCell) {
     EXPECT_TRUE(inked) << "no glyph in the font colour";
 }
 
-TEST(CanvasLabel, PictureFollowsTheLabelsSizeAndRepaintWipesIt) {
+TEST(FieldView, PictureFollowsTheSizeAndWipeWhitensIt) {
     FieldView label;
     label.resize(20, 10);
-    EXPECT_EQ(label.Picture().size(), QSize(20, 10));
-    label.Canvas().PenColor = QColor(Blue);
-    label.Canvas().Rectangle(0, 0, 20, 10);
-    EXPECT_EQ(label.Picture().pixel(0, 0), Blue);
-    label.Repaint();
-    EXPECT_EQ(label.Picture().pixel(0, 0), White);
+    EXPECT_EQ(label.picture().size(), QSize(20, 10));
+    label.canvas().penColor = QColor(Blue);
+    label.canvas().rectangle(0, 0, 20, 10);
+    EXPECT_EQ(label.picture().pixel(0, 0), Blue);
+    label.wipe();
+    EXPECT_EQ(label.picture().pixel(0, 0), White);
 }
 
-TEST(CanvasLabel, EveryMouseButtonIsReported) {
+TEST(FieldView, EveryMouseButtonIsReported) {
     FieldView label;
     label.resize(20, 10);
     int presses = 0;
-    label.OnMouseDown = [&presses] { ++presses; };
+    QObject::connect(&label, &FieldView::pressed, [&presses] { ++presses; });
     for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(3, 3), label.mapToGlobal(QPointF(3, 3)), button,
                           button, Qt::NoModifier);
@@ -114,51 +113,29 @@ TEST(CanvasLabel, EveryMouseButtonIsReported) {
     EXPECT_EQ(presses, 3);
 }
 
-TEST(FillControl, PaintsLabelsWithACanvasAndImagesThroughTheirPicture) {
+TEST(FieldView, WhitenPaintsTheWholePictureWhiteThroughTheCanvas) {
     FieldView field;
     field.resize(6, 4);
-    FillControl(&field, QColor(Red));
+    field.canvas().penColor = QColor(Red);
+    field.canvas().brushColor = QColor(Red);
+    field.canvas().rectangle(0, 0, 6, 4);
+    EXPECT_EQ(Row(field.picture(), 3), "RRRRRR");
+    field.whiten();
     for (int y = 0; y < 4; ++y)
-        EXPECT_EQ(Row(field.Picture(), y), "RRRRRR");
-    ClearControl(&field);
-    EXPECT_EQ(Row(field.Picture(), 3), "WWWWWW");
-
-    QLabel image;
-    image.setPixmap(QPixmap::fromImage(WhitePicture(5, 3)));
-    image.resize(5, 3);
-    FillControl(&image, QColor(Blue));
-    const QImage picture = image.pixmap().toImage().convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < 3; ++y)
-        EXPECT_EQ(Row(picture, y), "BBBBB");
+        EXPECT_EQ(Row(field.picture(), y), "WWWWWW");
 }
 
-TEST(FillControl, FormsAndTextLabelsTakeTheColourAsBackgroundOtherControlsNothing) {
-    QWidget form;
-    auto* text = new QLabel(QStringLiteral("x"), &form);
-    auto* button = new QPushButton(&form);
-    const QPalette buttonPalette = button->palette();
-    FillControl(&form, QColor(Blue));
-    FillControl(text, QColor(Red));
-    FillControl(button, QColor(Red));
-    EXPECT_TRUE(form.autoFillBackground());
-    EXPECT_EQ(form.palette().color(form.backgroundRole()).rgb(), Blue);
-    EXPECT_TRUE(text->autoFillBackground());
-    EXPECT_EQ(text->palette().color(text->backgroundRole()).rgb(), Red);
-    EXPECT_FALSE(button->autoFillBackground());
-    EXPECT_EQ(button->palette().color(button->backgroundRole()), buttonPalette.color(button->backgroundRole()));
-}
-
-TEST(Label, BreaksLinesAtCarriageReturnAndSizesItselfToTheLongestLine) {
+TEST(TextLabel, BreaksLinesAtCarriageReturnAndSizesItselfToTheLongestLine) {
     TextLabel label;
     label.setFont(SansSerifFont(19));
-    label.SetCaption(QStringLiteral("Вася!\rЗапомните размер квадрата!"));
-    EXPECT_EQ(label.Caption(), QStringLiteral("Вася!\rЗапомните размер квадрата!"));
+    label.setCaption(QStringLiteral("Вася!\rЗапомните размер квадрата!"));
+    EXPECT_EQ(label.caption(), QStringLiteral("Вася!\rЗапомните размер квадрата!"));
     const QFontMetrics metrics(label.font());
     EXPECT_GE(label.width(), metrics.horizontalAdvance(QStringLiteral("Запомните размер квадрата!")));
     EXPECT_GE(label.height(), 2 * metrics.height());
     EXPECT_LT(label.height(), 3 * metrics.height());
     const int twoLines = label.width();
-    label.SetCaption(QStringLiteral("Вася!"));
+    label.setCaption(QStringLiteral("Вася!"));
     EXPECT_LT(label.width(), twoLines);
     EXPECT_LT(label.height(), 2 * metrics.height());
 }

@@ -1,5 +1,5 @@
 // Pixels of the squares and the texts the game paints on its 500 x 500 field.
-#include "game/FieldDrawing.h"
+#include "game/FieldPainter.h"
 #include "ui/FieldView.h"
 #include "ui/Fonts.h"
 
@@ -15,7 +15,7 @@ const QRgb White = qRgb(255, 255, 255);
 
 struct Field {
     Field() { Label.resize(500, 500); }
-    QRgb At(int x, int y) const { return Label.Picture().pixel(x, y); }
+    QRgb At(int x, int y) const { return Label.picture().pixel(x, y); }
     FieldView Label;
 };
 
@@ -63,9 +63,9 @@ class BlueFrame : public ::testing::TestWithParam<FrameCase> {};
 TEST_P(BlueFrame, MiddleRowAndColumn) {
     const FrameCase& c = GetParam();
     Field field;
-    DrawBlueFrame(field.Label, c.squareSize, c.frameWidth);
-    EXPECT_EQ(Runs(field.Label.Picture(), 250), c.middleRow);
-    EXPECT_EQ(ColumnRuns(field.Label.Picture(), 250), c.middleRow) << "the frame is not square";
+    PaintFieldStep(field.Label, BlueFrame{c.squareSize, c.frameWidth});
+    EXPECT_EQ(Runs(field.Label.picture(), 250), c.middleRow);
+    EXPECT_EQ(ColumnRuns(field.Label.picture(), 250), c.middleRow) << "the frame is not square";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -85,30 +85,30 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RedSquare, ClearingWipesTheFieldFirst) {
     Field field;
-    DrawBlueFrame(field.Label, 150, 5);
-    DrawRedSquare(field.Label, 100, true);
-    EXPECT_EQ(Runs(field.Label.Picture(), 250), "W0-199 R200-299 W300-499");
-    EXPECT_EQ(Runs(field.Label.Picture(), 177), "W0-499");
+    PaintFieldStep(field.Label, BlueFrame{150, 5});
+    PaintFieldStep(field.Label, RedSquare{100, true});
+    EXPECT_EQ(Runs(field.Label.picture(), 250), "W0-199 R200-299 W300-499");
+    EXPECT_EQ(Runs(field.Label.picture(), 177), "W0-499");
 }
 
 TEST(RedSquare, WithoutClearingLiesOnTopOfTheBlueFrame) {
     Field field;
-    DrawBlueFrame(field.Label, 150, 5);
-    DrawRedSquare(field.Label, 144, false);
-    EXPECT_EQ(Runs(field.Label.Picture(), 250), "W0-174 B175-177 R178-321 B322-324 W325-499");
+    PaintFieldStep(field.Label, BlueFrame{150, 5});
+    PaintFieldStep(field.Label, RedSquare{144, false});
+    EXPECT_EQ(Runs(field.Label.picture(), 250), "W0-174 B175-177 R178-321 B322-324 W325-499");
 }
 
 TEST(RedSquare, OddMarginAndLargerThanTheField) {
     Field field;
-    DrawRedSquare(field.Label, 11, true);
-    EXPECT_EQ(Runs(field.Label.Picture(), 250), "W0-243 R244-254 W255-499");
-    DrawRedSquare(field.Label, 700, false);
-    EXPECT_EQ(Runs(field.Label.Picture(), 0), "R0-499");
+    PaintFieldStep(field.Label, RedSquare{11, true});
+    EXPECT_EQ(Runs(field.Label.picture(), 250), "W0-243 R244-254 W255-499");
+    PaintFieldStep(field.Label, RedSquare{700, false});
+    EXPECT_EQ(Runs(field.Label.picture(), 0), "R0-499");
 }
 
 TEST(FieldTexts, WelcomeScreenStandsWhereTheFieldSizeSays) {
     Field field;
-    DrawWelcomeScreen(field.Label, QStringLiteral("Квадрола"));
+    PaintFieldStep(field.Label, WelcomeScreen{});
     // The title's lime box starts at (150, 220) and is one 40-point cell high.
     const QFontMetrics title(SansSerifFont(PointsToPixels(40)));
     EXPECT_EQ(field.At(150, 220), Lime);
@@ -130,7 +130,7 @@ TEST(FieldTexts, WelcomeScreenStandsWhereTheFieldSizeSays) {
 TEST(FieldTexts, ResultTextsStandOnTheirColouredBoxes) {
     const QFontMetrics text(SansSerifFont(PointsToPixels(18)));
     Field won;
-    DrawVictoryTexts(won.Label, QStringLiteral("Вася"));
+    PaintFieldStep(won.Label, VictoryTexts{QStringLiteral("Вася")});
     EXPECT_EQ(won.At(5, 0), Lime);
     EXPECT_EQ(won.At(5, 30), Lime);
     EXPECT_EQ(won.At(4, 30), White);
@@ -139,7 +139,7 @@ TEST(FieldTexts, ResultTextsStandOnTheirColouredBoxes) {
     EXPECT_EQ(won.At(5 + victoryWidth, 30), White);
 
     Field lost;
-    DrawDefeatTexts(lost.Label, QStringLiteral("Вася"), -2);
+    PaintFieldStep(lost.Label, DefeatTexts{QStringLiteral("Вася"), -2});
     const int errorWidth = text.horizontalAdvance(QStringLiteral("Ошибка -2 пикселов!"));
     EXPECT_EQ(lost.At(5, 30), Red);
     EXPECT_EQ(lost.At(5 + errorWidth - 1, 30), Red);
@@ -151,6 +151,6 @@ TEST(FieldTexts, ResultTextsStandOnTheirColouredBoxes) {
 
 TEST(FieldTexts, ALongNameIsCutAtTheFieldsRightEdge) {
     Field field;
-    DrawDefeatTexts(field.Label, QString(60, QChar(u'Ж')), 130);
+    PaintFieldStep(field.Label, DefeatTexts{QString(60, QChar(u'Ж')), 130});
     EXPECT_EQ(field.At(499, 0), Red);
 }

@@ -1,0 +1,83 @@
+#include "app/SplashWindow.h"
+
+#include "ui/ErrorGuard.h"
+#include "ui/Fonts.h"
+#include "ui/Position.h"
+#include "ui/ShowModal.h"
+#include "ui/TimerPeriod.h"
+#include "ui_SplashWindow.h"
+
+#include <QCloseEvent>
+#include <algorithm>
+
+namespace {
+const int SplashMs = 3000;
+const int FadeStepMs = 5;
+const int BlinkMs = 500;
+const int NoticePixelHeight = 32;
+}  // namespace
+
+SplashWindow::SplashWindow(QWidget& gameWindow, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), ui(std::make_unique<Ui::SplashWindow>()),
+      gameWindow(gameWindow) {
+    Q_INIT_RESOURCE(splash);
+    ui->setupUi(this);
+    setFixedSize(size());
+    QLabel* notice = ui->closingNotice;
+    notice->setFont(NarrowedToFit(SansSerifFont(NoticePixelHeight), notice->text(), notice->width()));
+    notice->adjustSize();
+    CentreOnScreen(this);
+
+    phaseClock.setTimerType(Qt::PreciseTimer);
+    phaseClock.setInterval(SplashMs);
+    blinkClock.setInterval(BlinkMs);
+    connect(&phaseClock, &QTimer::timeout, this, Handler(this, &SplashWindow::onPhaseTick));
+    connect(&blinkClock, &QTimer::timeout, this, Handler(this, &SplashWindow::onBlinkTick));
+}
+
+SplashWindow::~SplashWindow() = default;
+
+QLabel& SplashWindow::picture() const {
+    return *ui->picture;
+}
+
+QLabel& SplashWindow::closingNotice() const {
+    return *ui->closingNotice;
+}
+
+void SplashWindow::start() {
+    phaseClock.start();
+}
+
+void SplashWindow::setOpacity(int value) {
+    alpha = std::clamp(value, 0, 255);
+    setWindowOpacity(alpha / 255.0);
+}
+
+void SplashWindow::onPhaseTick() {
+    if (!gameWindowClosed && !gameWindow.isVisible()) {
+        // The tick is stopped while the game runs in its nested loop, so it
+        // is never re-entered.
+        phaseClock.stop();
+        hide();
+        ShowModal(&gameWindow);
+        show();
+        phaseClock.start();
+        SetTimerPeriod(phaseClock, FadeStepMs);
+        blinkClock.start();
+        gameWindowClosed = true;
+    }
+    setOpacity(alpha - 1);
+    if (alpha == 0)
+        emit faded();
+}
+
+void SplashWindow::onBlinkTick() {
+    ui->closingNotice->setVisible(ui->closingNotice->isHidden());
+}
+
+void SplashWindow::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    if (event->isAccepted())
+        emit closedByPlayer();
+}

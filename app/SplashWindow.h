@@ -1,0 +1,57 @@
+#pragma once
+// The splash and closing window: it shows the splash picture, hands over to
+// the game window after three seconds, and when the game window has closed it
+// comes back, blinks its closing notice and fades out; the tick that makes it
+// fully transparent reports that the run is over.
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+
+class QLabel;
+namespace Ui {
+class SplashWindow;
+}
+
+class SplashWindow : public QWidget {
+    Q_OBJECT
+public:
+    // `gameWindow` is shown modally, once, when the splash's time is up.
+    explicit SplashWindow(QWidget& gameWindow, QWidget* parent = nullptr);
+    ~SplashWindow() override;
+
+    // Starts the splash's three seconds.
+    void start();
+
+    // Opacity from 0 (transparent) to 255 (opaque).
+    int opacity() const { return alpha; }
+    void setOpacity(int value);
+
+    // False until the game window has been shown and closed again; from then
+    // on the phase ticks only fade.
+    bool gameShown() const { return gameWindowClosed; }
+
+    const QTimer& phaseTimer() const { return phaseClock; }
+    const QTimer& blinkTimer() const { return blinkClock; }
+    QLabel& picture() const;
+    QLabel& closingNotice() const;
+
+    void onPhaseTick();
+    void onBlinkTick();
+
+signals:
+    void faded();
+    // The player closed this window itself (the splash has no frame, but the
+    // window system may still close it): the run ends.
+    void closedByPlayer();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    std::unique_ptr<Ui::SplashWindow> ui;
+    QWidget& gameWindow;
+    QTimer phaseClock;  // the splash's 3000 ms, then the fade's 5 ms steps
+    QTimer blinkClock;  // the notice's blinking
+    int alpha = 255;
+    bool gameWindowClosed = false;
+};

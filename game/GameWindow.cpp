@@ -1,0 +1,148 @@
+#include "game/GameWindow.h"
+
+#include "dialogs/InputFields.h"
+#include "game/FieldPainter.h"
+#include "model/GameTitle.h"
+#include "model/StatusTexts.h"
+#include "storage/HistoryLog.h"
+#include "ui/ErrorGuard.h"
+#include "ui/Fonts.h"
+#include "ui/Position.h"
+#include "ui/TimerPeriod.h"
+#include "ui_GameWindow.h"
+#include "util/Numbers.h"
+
+#include <QCursor>
+#include <QLayout>
+#include <QShowEvent>
+
+namespace {
+
+void SetTextColour(QWidget* control, const QColor& colour) {
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    control->setPalette(palette);
+}
+
+}  // namespace
+
+GameWindow::GameWindow(const GameSettings& settings, HistoryLog& history, QWidget* parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::GameWindow>()), model(settings), history(history) {
+    ui->setupUi(this);
+    applyDesignedLook();
+    setWindowTitle(GameTitle);
+    ui->statusLabel->setCaption(NoPlayerText);
+    ui->keysHintLabel->setCaption(QString());
+    model.setFieldWidth(ui->field->width());
+    clock.setTimerType(Qt::PreciseTimer);
+    clock.start(Game::IdleInterval);
+    connectHandlers();
+}
+
+GameWindow::~GameWindow() = default;
+
+FieldView& GameWindow::field() const {
+    return *ui->field;
+}
+
+const TextLabel& GameWindow::statusLabel() const {
+    return *ui->statusLabel;
+}
+
+const TextLabel& GameWindow::keysHintLabel() const {
+    return *ui->keysHintLabel;
+}
+
+void GameWindow::applyDesignedLook() {
+    // A single border of fixed size: the client area follows the central
+    // widget's fixed size, and there is no maximise button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+    setPalette(palette);
+    setFont(SansSerifFont(PointsToPixels(8)));
+    for (TextLabel* status : {ui->statusLabel, ui->keysHintLabel})
+        status->setFont(SansSerifFont(PointsToPixels(14)));
+    SetTextColour(ui->statusLabel, QColor(0, 128, 0));
+    SetTextColour(ui->keysHintLabel, QColor(255, 0, 0));
+}
+
+void GameWindow::connectHandlers() {
+    connect(ui->newGameAction, &QAction::triggered, this, Handler(this, &GameWindow::newGame));
+    connect(ui->settingsAction, &QAction::triggered, this, Handler(this, &GameWindow::openSettings));
+    connect(ui->exitAction, &QAction::triggered, this, &QWidget::close);
+    connect(ui->helpAction, &QAction::triggered, this, Handler(this, &GameWindow::openHelp));
+    connect(ui->field, &FieldView::pressed, this, Handler(this, &GameWindow::onFieldPressed));
+    connect(&clock, &QTimer::timeout, this, Handler(this, &GameWindow::onTick));
+}
+
+void GameWindow::layOutField(qint32 width, qint32 height) {
+    ui->field->setGeometry(0, 0, width, height);
+    ui->statusLabel->move(width + 4, ui->statusLabel->y());
+    ui->keysHintLabel->move(ui->statusLabel->x(), ui->keysHintLabel->y());
+    centralWidget()->setFixedSize(MaxOf({250, width}) + 300, MaxOf({120, height}));
+    layout()->activate();
+    model.setFieldWidth(width);
+}
+
+void GameWindow::showEvent(QShowEvent* event) {
+    if (!event->spontaneous())
+        CentreOnScreen(this);
+    QMainWindow::showEvent(event);
+}
+
+void GameWindow::newGame() {
+    render(model.newGame());
+}
+
+void GameWindow::openSettings() {
+    returnToIdleAround(&GameWindow::settingsRequested);
+}
+
+void GameWindow::openHelp() {
+    returnToIdleAround(&GameWindow::helpRequested);
+}
+
+void GameWindow::returnToIdleAround(void (GameWindow::*request)()) {
+    model.returnToIdle();
+    emit(this->*request)();
+    ui->field->wipe();
+}
+
+void GameWindow::onTick() {
+    if (!isVisible())
+        return;
+    if (model.phase() == GamePhase::Idle) {
+        // The name prompt is modal: no tick may run inside it.
+        clock.stop();
+        if (model.needsPlayerName())
+            settlePlayerName();
+        clock.start();
+    }
+    render(model.tick());
+}
+
+void GameWindow::settlePlayerName() {
+    history.record(model.settlePlayerName(AskPlayerName()));
+}
+
+void GameWindow::onFieldPressed() {
+    render(model.press());
+}
+
+void GameWindow::render(const GameUpdate& update) {
+    for (const FieldStep& step : update.field)
+        PaintFieldStep(*ui->field, step);
+    for (const HistoryEvent& event : update.history)
+        history.record(event);
+    if (update.status)
+        ui->statusLabel->setCaption(StatusText(*update.status, model.playerName()));
+    if (update.showKeysHint)
+        ui->keysHintLabel->setCaption(KeysHint());
+    if (update.tickInterval)
+        SetTimerPeriod(clock, *update.tickInterval);
+    if (update.pointerToWindowCorner)
+        QCursor::setPos(frameGeometry().topLeft());
+}

@@ -1,0 +1,61 @@
+#pragma once
+// The game window: the playing field, the status labels, the menu and the
+// game clock. It shows its Game and forwards the field's presses, the clock's
+// ticks and the menu's commands to it; the settings dialog and the help
+// window are opened by whoever listens to its requests.
+#include "model/Game.h"
+
+#include <QMainWindow>
+#include <QTimer>
+#include <memory>
+
+class FieldView;
+class HistoryLog;
+class TextLabel;
+namespace Ui {
+class GameWindow;
+}
+
+class GameWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // The window keeps its designed layout until layOutField is called.
+    GameWindow(const GameSettings& settings, HistoryLog& history, QWidget* parent = nullptr);
+    ~GameWindow() override;
+
+    // Sizes the field, places the status labels right of it and sets the client size.
+    void layOutField(qint32 width, qint32 height);
+
+    Game& game() { return model; }
+    const QTimer& tickTimer() const { return clock; }
+    FieldView& field() const;
+    const TextLabel& statusLabel() const;
+    const TextLabel& keysHintLabel() const;
+
+    void newGame();       // "Новая игра", F2
+    void openSettings();  // "Параметры...", F5
+    void openHelp();      // "Вызов справки...", F1
+    void onTick();
+    void onFieldPressed();
+
+signals:
+    // Each is answered by showing its window modally; the game has returned
+    // to the welcome screen first.
+    void settingsRequested();
+    void helpRequested();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void applyDesignedLook();
+    void connectHandlers();
+    void render(const GameUpdate& update);
+    void settlePlayerName();
+    void returnToIdleAround(void (GameWindow::*request)());
+
+    std::unique_ptr<Ui::GameWindow> ui;
+    Game model;
+    HistoryLog& history;
+    QTimer clock;
+};
