@@ -1,6 +1,5 @@
 #include "app/Startup.h"
 
-#include "author/FotoAutor.h"
 #include "sys/ErrorMode.h"
 #include "ui/Application.h"
 #include "util/Random.h"
@@ -13,5 +12,4 @@ void RunUtilityStartup() {
     Application().SetHintHidePause(HintPauseMs);
     SeedRandom();
     SetFailCriticalErrorsMode();
-    StartKeyWatcher();
 }
