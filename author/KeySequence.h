@@ -3,6 +3,7 @@
 // per step: the first letter is typed with Shift held, the next six letters
 // follow alone, then eight digits from the main row or the keypad.
 #include <array>
+#include <span>
 
 constexpr int StepCount = 15;
 constexpr int FirstDigitStep = 7;  // index of the first digit in KeySequence
@@ -23,3 +24,12 @@ constexpr bool SequenceHasItsShape() {
     return true;
 }
 static_assert(SequenceHasItsShape(), "seven letters, then eight digits");
+
+// The progress through the sequence: flag i is set once step i + 1 has been
+// accepted.
+using SequenceSteps = std::array<bool, StepCount>;
+
+// True when every flag from lo to hi is set; lo is at least 0, hi at most the
+// last index, and an empty range holds.
+bool StepsSet(std::span<const bool> flags, int lo, int hi);
+void ClearSteps(std::span<bool> flags);

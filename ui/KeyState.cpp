@@ -2,13 +2,9 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QPointer>
 #include <algorithm>
-#include <map>
 
 namespace {
-
-constexpr qint16 KeyDownState = static_cast<qint16>(0x8000);
 
 // Which physical key an event comes from: its scan code where the platform
 // gives one, else its Qt key. The release of a key clears what its press set
@@ -30,66 +26,53 @@ bool ScanCodesAreXkb() {
     return platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland"));
 }
 
-class KeyStateTable : public QObject {
-public:
-    explicit KeyStateTable(QObject* parent) : QObject(parent), XkbScanCodes(ScanCodesAreXkb()) {}
-
-    bool IsDown(int virtualKey) const {
-        return std::any_of(Down.begin(), Down.end(),
-                           [virtualKey](const auto& entry) { return entry.second == virtualKey; });
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        switch (event->type()) {
-        case QEvent::KeyPress:
-            Press(*static_cast<QKeyEvent*>(event));
-            break;
-        case QEvent::KeyRelease:
-            Release(*static_cast<QKeyEvent*>(event));
-            break;
-        case QEvent::ApplicationDeactivate:
-            Down.clear();
-            break;
-        case QEvent::ApplicationStateChange:
-            if (static_cast<QApplicationStateChangeEvent*>(event)->applicationState() != Qt::ApplicationActive)
-                Down.clear();
-            break;
-        default:
-            break;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    void Press(const QKeyEvent& event) {
-        const bool keypad = event.modifiers() & Qt::KeypadModifier;
-        const quint32 xkbKeycode = XkbScanCodes ? event.nativeScanCode() : 0;
-        if (const int virtualKey = VirtualKeyOf(event.key(), keypad, xkbKeycode))
-            Down[SourceOf(event)] = virtualKey;
-    }
-
-    void Release(const QKeyEvent& event) {
-        // A held key repeats as release and press pairs on X11: it stays down.
-        if (!event.isAutoRepeat())
-            Down.erase(SourceOf(event));
-    }
-
-    const bool XkbScanCodes;
-    std::map<quint64, int> Down;  // physical key -> the virtual key it went down as
-};
-
-QPointer<KeyStateTable> Table;
-
 }  // namespace
 
-void InstallKeyStateTable() {
-    if (Table)
-        return;
-    Table = new KeyStateTable(QCoreApplication::instance());
-    QCoreApplication::instance()->installEventFilter(Table);
+KeyStateTable::KeyStateTable(QObject* parent) : QObject(parent), xkbScanCodes(ScanCodesAreXkb()) {
+    if (QCoreApplication* application = QCoreApplication::instance())
+        application->installEventFilter(this);
 }
 
-qint16 GetKeyState(int virtualKey) {
-    return Table && Table->IsDown(virtualKey) ? KeyDownState : 0;
+KeyStateTable::~KeyStateTable() {
+    if (QCoreApplication* application = QCoreApplication::instance())
+        application->removeEventFilter(this);
+}
+
+bool KeyStateTable::isDown(int virtualKey) const {
+    return std::any_of(down.begin(), down.end(),
+                       [virtualKey](const auto& entry) { return entry.second == virtualKey; });
+}
+
+bool KeyStateTable::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        press(*static_cast<QKeyEvent*>(event));
+        break;
+    case QEvent::KeyRelease:
+        release(*static_cast<QKeyEvent*>(event));
+        break;
+    case QEvent::ApplicationDeactivate:
+        down.clear();
+        break;
+    case QEvent::ApplicationStateChange:
+        if (static_cast<QApplicationStateChangeEvent*>(event)->applicationState() != Qt::ApplicationActive)
+            down.clear();
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void KeyStateTable::press(const QKeyEvent& event) {
+    const bool keypad = event.modifiers() & Qt::KeypadModifier;
+    const quint32 xkbKeycode = xkbScanCodes ? event.nativeScanCode() : 0;
+    if (const int virtualKey = VirtualKeyOf(event.key(), keypad, xkbKeycode))
+        down[SourceOf(event)] = virtualKey;
+}
+
+void KeyStateTable::release(const QKeyEvent& event) {
+    // A held key repeats as release and press pairs on X11: it stays down.
+    if (!event.isAutoRepeat())
+        down.erase(SourceOf(event));
 }

@@ -1,17 +1,34 @@
 #pragma once
-// Which keys are down, as the program's own windows have seen them: our
-// GetKeyState. An application-wide event filter follows the key presses and
-// releases by virtual-key code (ui/VirtualKeys.h); when the program loses the
-// focus every key counts as released, so no key stays down while the player
-// types elsewhere.
+// Which keys are down, as the program's own windows have seen them. The table
+// follows the key presses and releases of the whole application by
+// virtual-key code (ui/VirtualKeys.h); when the program loses the focus every
+// key counts as released, so no key stays down while the player types
+// elsewhere.
 #include "ui/VirtualKeys.h"
 
-#include <QtGlobal>
+#include <QObject>
+#include <map>
 
-// Starts following the keys; once per process, after the Qt application
-// exists. Repeated calls do nothing.
-void InstallKeyStateTable();
+class QKeyEvent;
 
-// The state of a key in the manner of Windows: the high-order bit is set
-// (the value is negative) while the key is down, 0 while it is up.
-qint16 GetKeyState(int virtualKey);
+class KeyStateTable : public QObject {
+    Q_OBJECT
+public:
+    // Follows the keys from now on, as a filter of the application's events;
+    // the application must exist (without one every key stays up).
+    explicit KeyStateTable(QObject* parent = nullptr);
+    // Stops following the keys.
+    ~KeyStateTable() override;
+
+    bool isDown(int virtualKey) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void press(const QKeyEvent& event);
+    void release(const QKeyEvent& event);
+
+    const bool xkbScanCodes;
+    std::map<quint64, int> down;  // physical key -> the virtual key it went down as
+};

@@ -1,5 +1,6 @@
 #include "AuthorWindows.h"
 
+#include "author/AuthorWindow.h"
 #include "support/Modal.h"
 
 AuthorWindows::AuthorWindows(std::function<void(QWidget*)> check) : Check(std::move(check)) {
@@ -10,8 +11,8 @@ AuthorWindows::AuthorWindows(std::function<void(QWidget*)> check) : Check(std::m
 }
 
 void AuthorWindows::Poll() {
-    QWidget* window = ActiveModal();
-    if (!window || window == Current || window->objectName() != QLatin1String("AuthorForm"))
+    auto* window = qobject_cast<AuthorWindow*>(ActiveModal());
+    if (!window || window == Current)
         return;
     ++Count;
     if (Busy) {

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -45,7 +46,6 @@ TEST(VirtualKeys, FromKeyEvents) {
 
 class KeyState : public ::testing::Test {
 protected:
-    void SetUp() override { InstallKeyStateTable(); }
     void TearDown() override { LoseFocus(); }
 
     void Send(QEvent::Type type, int qtKey, quint32 scanCode = 0, Qt::KeyboardModifiers modifiers = {},
@@ -63,19 +63,19 @@ protected:
         QEvent deactivate(QEvent::ApplicationDeactivate);
         QApplication::sendEvent(qApp, &deactivate);
     }
-    static bool Down(int virtualKey) { return GetKeyState(virtualKey) < 0; }
+    bool Down(int virtualKey) const { return Keys.isDown(virtualKey); }
 
+    KeyStateTable Keys;  // follows the keys from its construction on
     QWidget Target;
 };
 
 TEST_F(KeyState, PressAndRelease) {
-    EXPECT_EQ(GetKeyState('K'), 0);
+    EXPECT_FALSE(Down('K'));
     Press(Qt::Key_K);
-    EXPECT_LT(GetKeyState('K'), 0);
-    EXPECT_GT(std::abs(GetKeyState('K')), 1);
+    EXPECT_TRUE(Down('K'));
     EXPECT_FALSE(Down('L'));
     Release(Qt::Key_K);
-    EXPECT_EQ(GetKeyState('K'), 0);
+    EXPECT_FALSE(Down('K'));
 }
 
 TEST_F(KeyState, AutoRepeatKeepsTheKeyDown) {
@@ -134,3 +134,23 @@ TEST_F(KeyState, AnInactiveApplicationReleasesEveryKey) {
 }
 
 }  // namespace
+
+// Each table follows the keys from its own construction to its destruction.
+TEST(KeyStateTables, FollowTheKeysWhileTheyLive) {
+    QWidget target;
+    auto send = [&target](QEvent::Type type) {
+        QKeyEvent event(type, Qt::Key_K, {});
+        QApplication::sendEvent(&target, &event);
+    };
+    auto first = std::make_unique<KeyStateTable>();
+    send(QEvent::KeyPress);
+    KeyStateTable second;
+    EXPECT_TRUE(first->isDown('K'));
+    EXPECT_FALSE(second.isDown('K'));  // went down before it was made
+    first.reset();
+    send(QEvent::KeyRelease);
+    send(QEvent::KeyPress);
+    EXPECT_TRUE(second.isDown('K'));
+    send(QEvent::KeyRelease);
+    EXPECT_FALSE(second.isDown('K'));
+}

@@ -1,15 +1,21 @@
 // The watcher's rules, driven through the key-state table with key events and
-// through the clock seam with made-up moments: each timeline is a list of
+// through its clock with made-up moments: each timeline is a list of
 // ticks (time in ms, keys down) and ends with the progress made and the number
 // of author windows opened.
 #include "AuthorWindows.h"
 #include "Keyboard.h"
-#include "author/FotoAutor.h"
+#include "author/AuthorWindow.h"
+#include "author/KeySequenceWatcher.h"
 #include "ui/KeyState.h"
 
 #include <QApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
+#include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -72,8 +78,8 @@ Ticks Join(std::initializer_list<Ticks> parts) {
     return all;
 }
 
-tFotoAutor::TSteps Prefix(int accepted) {
-    tFotoAutor::TSteps steps{};
+SequenceSteps Prefix(int accepted) {
+    SequenceSteps steps{};
     for (int flag = 0; flag < accepted; ++flag)
         steps[flag] = true;
     return steps;
@@ -121,40 +127,41 @@ std::vector<Timeline> Timelines() {
     };
 }
 
+// The watcher's polling timer.
+const QTimer& PollTimer(const KeySequenceWatcher& watcher) {
+    const auto* timer = watcher.findChild<QTimer*>(QStringLiteral("pollTimer"));
+    if (!timer)
+        throw std::logic_error("the watcher has no polling timer");
+    return *timer;
+}
+
 class Watcher : public ::testing::Test {
 protected:
-    // The watcher's own timer stays enabled: it ticks only inside the event
+    // The watcher's own timer keeps running: it ticks only inside the event
     // loops of the author window, where it must be paused.
-    void SetUp() override {
-        InstallKeyStateTable();
-        tFotoAutor::Clock = [this] { return Now; };
-        StartWatcher();
-    }
+    void SetUp() override { StartWatcher(); }
 
-    void TearDown() override {
-        Keys.ReleaseAll();
-        Instance.reset();
-        tFotoAutor::Clock = LocalNow;
-    }
+    void TearDown() override { Keys.ReleaseAll(); }
 
     void StartWatcher() {
         Keys.ReleaseAll();
         Now = At(0);
-        Instance = tFotoAutor::CreateWatcher();
+        Instance = std::make_unique<KeySequenceWatcher>(Table, [this] { return Now; });
     }
 
     void Run(const Ticks& ticks) {
         for (const Tick& tick : ticks) {
             Keys.Hold(tick.keys);
             Now = At(tick.ms);
-            Instance->WatchTimerTimer();
+            Instance->poll();
         }
     }
 
+    KeyStateTable Table;
     TDateTime Now = 0;
     QWidget Target;
     Keyboard Keys{&Target};
-    std::unique_ptr<tFotoAutor> Instance;
+    std::unique_ptr<KeySequenceWatcher> Instance;
 };
 
 TEST_F(Watcher, Timelines) {
@@ -163,20 +170,20 @@ TEST_F(Watcher, Timelines) {
         StartWatcher();
         bool clearAndPausedWhenShown = true;
         AuthorWindows windows([&](QWidget*) {
-            clearAndPausedWhenShown &= Instance->Steps == Prefix(0) && !Instance->WatchTimer->Enabled();
+            clearAndPausedWhenShown &= Instance->steps() == Prefix(0) && !PollTimer(*Instance).isActive();
         });
         Run(timeline.ticks);
-        EXPECT_EQ(Instance->Steps, Prefix(timeline.progress));
+        EXPECT_EQ(Instance->steps(), Prefix(timeline.progress));
         EXPECT_EQ(windows.Shown(), timeline.opened);
         EXPECT_TRUE(clearAndPausedWhenShown);
-        EXPECT_TRUE(Instance->WatchTimer->Enabled());
+        EXPECT_TRUE(PollTimer(*Instance).isActive());
     }
 }
 
 // Typed for real while the author window is open: the paused watcher sees
 // nothing, so no second window opens and no progress is made.
 TEST_F(Watcher, SequenceTypedWhileTheWindowIsOpenDoesNothing) {
-    tFotoAutor::TSteps stepsAfterTyping{};
+    SequenceSteps stepsAfterTyping{};
     AuthorWindows windows([&](QWidget* window) {
         Keyboard inside(window);
         for (int step = 1; step <= StepCount; ++step) {
@@ -185,25 +192,46 @@ TEST_F(Watcher, SequenceTypedWhileTheWindowIsOpenDoesNothing) {
             inside.ReleaseAll();
             QTest::qWait(10);
         }
-        stepsAfterTyping = Instance->Steps;
+        stepsAfterTyping = Instance->steps();
     });
     Run(Type(1, 15, 0));
     EXPECT_EQ(windows.Shown(), 1);
     EXPECT_EQ(stepsAfterTyping, Prefix(0));
 }
 
-class ProcessWatcher : public ::testing::Test {
-protected:
-    void TearDown() override { FotoAutor.reset(); }
-};
+// The window lives for its one showing: the watcher frees it, with all it
+// built, as soon as it has closed.
+TEST_F(Watcher, NothingOfTheWindowOutlivesItsShowing) {
+    QPointer<QWidget> window, photo, biography, button;
+    QPointer<QTimer> closeTimer;
+    AuthorWindows windows([&](QWidget* shown) {
+        window = shown;
+        photo = Part<QWidget>(shown, "photo");
+        biography = Part<QPlainTextEdit>(shown, "biography");
+        button = Part<QPushButton>(shown, "closeButton");
+        closeTimer = Part<QTimer>(shown, "closeTimer");
+        ASSERT_TRUE(photo && biography && button && closeTimer);
+        EXPECT_TRUE(closeTimer->isActive());
+        EXPECT_EQ(closeTimer->interval(), 10);
+    });
+    const int topLevelsBefore = QApplication::topLevelWidgets().size();
+    Run(Type(1, 15, 0));
+    ASSERT_EQ(windows.Shown(), 1);
+    EXPECT_FALSE(window);
+    EXPECT_FALSE(photo);
+    EXPECT_FALSE(biography);
+    EXPECT_FALSE(button);
+    EXPECT_FALSE(closeTimer);
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), topLevelsBefore);
+}
 
 // The real timer and the real clock: typing the sequence opens the window.
-TEST_F(ProcessWatcher, PollsEveryTenMsAndOpensTheWindow) {
-    StartKeyWatcher();
-    ASSERT_TRUE(FotoAutor);
-    EXPECT_TRUE(FotoAutor->WatchTimer->Enabled());
-    EXPECT_EQ(FotoAutor->WatchTimer->Interval(), 10);
-    EXPECT_EQ(FotoAutor->Steps, Prefix(0));
+TEST(RunningWatcher, PollsEveryTenMsAndOpensTheWindow) {
+    KeyStateTable table;
+    KeySequenceWatcher watcher(table);
+    EXPECT_TRUE(PollTimer(watcher).isActive());
+    EXPECT_EQ(PollTimer(watcher).interval(), 10);
+    EXPECT_EQ(watcher.steps(), Prefix(0));
 
     AuthorWindows windows;
     QWidget target;
@@ -211,12 +239,12 @@ TEST_F(ProcessWatcher, PollsEveryTenMsAndOpensTheWindow) {
     for (int step = 1; step <= StepCount; ++step) {
         keys.Hold(StepKey(step));
         const bool seen = QTest::qWaitFor(
-            [&] { return step < StepCount ? FotoAutor->Steps[step - 1] : windows.Shown() == 1; }, 5000);
+            [&] { return step < StepCount ? watcher.steps()[step - 1] : windows.Shown() == 1; }, 5000);
         ASSERT_TRUE(seen) << "step " << step;
         keys.ReleaseAll();
     }
-    EXPECT_EQ(FotoAutor->Steps, Prefix(0));
-    EXPECT_TRUE(FotoAutor->WatchTimer->Enabled());
+    EXPECT_EQ(watcher.steps(), Prefix(0));
+    EXPECT_TRUE(PollTimer(watcher).isActive());
 }
 
 struct StepsCase {
@@ -243,7 +271,7 @@ TEST(Steps, StepsSetClampsTheRange) {
 }
 
 TEST(Steps, ClearStepsClearsEveryFlag) {
-    tFotoAutor::TSteps steps = Prefix(StepCount);
+    SequenceSteps steps = Prefix(StepCount);
     ClearSteps(steps);
     EXPECT_EQ(steps, Prefix(0));
 }

@@ -1,0 +1,33 @@
+#pragma once
+// The hidden author window: a photograph of the author (clicks change it), a
+// few words about us and the button "Исчезни!". Shift+Esc closes it as the
+// button does; Esc alone does not.
+#include "ui/FixedDialog.h"
+
+class ClickableImage;
+class KeyStateTable;
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
+
+class AuthorWindow : public FixedDialog {
+    Q_OBJECT
+public:
+    // Builds the window; from now on it polls the key-state table, which must
+    // outlive it, for Shift+Esc every 10 ms.
+    explicit AuthorWindow(const KeyStateTable& keys, QWidget* parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void showNextPhoto();
+    void closeOnShiftEscape();
+
+    const KeyStateTable& keys;
+    ClickableImage* const photo;
+    QPlainTextEdit* const biography;
+    QPushButton* const closeButton;
+    QTimer* const closeTimer;
+    int photoIndex = 0;  // into the photographs, in the order they are shown
+};
