@@ -8,6 +8,7 @@
 #include "ui_SplashWindow.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <algorithm>
 
 namespace {
@@ -52,6 +53,9 @@ void SplashWindow::start() {
 void SplashWindow::setOpacity(int value) {
     alpha = std::clamp(value, 0, 255);
     setWindowOpacity(alpha / 255.0);
+    // Qt queues the change until something else flushes the connection: each
+    // step of the fade must reach the window system when it is made.
+    QGuiApplication::sync();
 }
 
 void SplashWindow::onPhaseTick() {

@@ -36,8 +36,8 @@ QPixmap Photo(int index) {
 
 }  // namespace
 
-AuthorWindow::AuthorWindow(const KeyStateTable& keys, QWidget* parent)
-    : FixedDialog(parent), keys(keys), photo(new ClickableImage(this)), biography(new QPlainTextEdit(this)),
+AuthorWindow::AuthorWindow(const KeyStateTable& keyTable, QWidget* parent)
+    : FixedDialog(parent), keys(keyTable), photo(new ClickableImage(this)), biography(new QPlainTextEdit(this)),
       closeButton(new QPushButton(QStringLiteral("Исчезни!"), this)), closeTimer(new QTimer(this)) {
     RegisterAuthorPhotos();
     setWindowTitle(AuthorCredit());

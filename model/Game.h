@@ -13,7 +13,7 @@ class Game {
 public:
     // The settings are read at the moment they are needed, so a change made
     // in the settings dialog takes effect at once.
-    explicit Game(const GameSettings& settings) : settings(settings) {}
+    explicit Game(const GameSettings& currentSettings) : settings(currentSettings) {}
 
     // The red square starts as wide as the field.
     void setFieldWidth(qint32 width) { fieldWidth = width; }

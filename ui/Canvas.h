@@ -13,7 +13,7 @@
 
 class Canvas {
 public:
-    explicit Canvas(QImage& picture) : picture(picture) {}
+    explicit Canvas(QImage& target) : picture(target) {}
 
     QColor penColor = Qt::black;
     QColor brushColor = Qt::white;

@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
         // -3 / 2 truncates to -1: the second ring starts on the left edge and ends beyond the right one.
         FrameCase{"negativeOffsetTruncatesTowardsZero", 503, 2, "B0 W1-499"},
         FrameCase{"hugeValuesFromAHandEditedFile", 2000000000, 2000000000, "B0-499"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(RedSquare, ClearingWipesTheFieldFirst) {
     Field field;

@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         GameCase{"oddSizeInsideTheBand", 151, 5, 179, 179, GamePhase::Won, 9, QStringLiteral("   Победа!")},
         GameCase{"oddSizeBelowTheBand", 151, 5, 180, 180, GamePhase::Lost, 1,
                  QStringLiteral("   Поражение! Ошибка 1 пикселов!")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ShownGameWindow, TheTickThatClicksItselfAlsoShowsTheResult) {
     StartShrinking(150, 5);
@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(Game, MenuCommandDuringAGame,
                          ::testing::Values(CommandCase{"newGame", &GameWindow::newGame, GamePhase::ShowingFrame},
                                            CommandCase{"settings", &GameWindow::openSettings, GamePhase::Idle},
                                            CommandCase{"help", &GameWindow::openHelp, GamePhase::Idle}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ShownGameWindow, NewGameDuringAGameRedrawsTheFrameAtTheShrinkingPaceUntilDecided) {
     StartShrinking(150, 5, 40);

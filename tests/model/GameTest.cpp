@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                                2147483147, GameWon{}},
                       GameCase{"negativeBandLosesEvenTheExactSize", {150, -5, 50}, 175, 175, GamePhase::Lost, 0,
                                GameLost{0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Game, TheTickThatPressesItselfDrawsTheDecisionAndTheResultAtOnce) {
     GameSettings settings{150, 5, 50};
