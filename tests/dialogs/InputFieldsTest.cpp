@@ -1,7 +1,8 @@
 #include "DialogDriving.h"
 #include "dialogs/InputFields.h"
+#include "dialogs/InputField.h"
 #include "support/Modal.h"
-#include "ui/MaskEdit.h"
+#include "support/QtPrinting.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -14,18 +15,8 @@ namespace {
 
 const QString Unfilled18 = QString(18, QLatin1Char('_'));
 
-struct Request {
-    QString Caption;
-    QStringList Prompts;
-    QStringList Texts;
-    QStringList Masks;
-    QList<QChar> PasswordChars;
-    QStringList ButtonCaptions;
-    QList<TClickHandler> Handlers;
-};
-
-QList<TMaskEdit*> Fields(QDialog* dialog) {
-    return dialog->findChildren<TMaskEdit*>();
+QList<InputField*> Fields(QDialog* dialog) {
+    return dialog->findChildren<InputField*>();
 }
 
 QPushButton* Button(QDialog* dialog, const QString& caption) {
@@ -40,11 +31,10 @@ void Cancel(QDialog* dialog) {
 }
 
 // Runs the request; `answer` plays the user while the dialog is open.
-QStringList Ask(const Request& request, std::function<void(QDialog*)> answer,
+QStringList Ask(const InputRequest& request, std::function<void(QDialog*)> answer,
                 QStringList results = {QStringLiteral("stale")}) {
     AnswerNextModal([answer](QWidget* modal) { answer(qobject_cast<QDialog*>(modal)); });
-    InputFields(request.Caption, request.Prompts, request.Texts, request.Masks, request.PasswordChars,
-                request.ButtonCaptions, request.Handlers, results);
+    InputFields(request, results);
     return results;
 }
 
@@ -65,9 +55,9 @@ TEST(NamePrompt, LaidOutFromTheTextSizes) {
         EXPECT_EQ(label->height(), 13);
         EXPECT_LT(label->width(), 200);
         ASSERT_EQ(Fields(dialog).size(), 1);
-        TMaskEdit* field = Fields(dialog)[0];
+        InputField* field = Fields(dialog)[0];
         EXPECT_EQ(field->geometry(), QRect(8, 29, 200, 21));
-        EXPECT_EQ(field->text(), Unfilled18);
+        EXPECT_EQ(field->displayText(), Unfilled18);
         EXPECT_EQ(dialog->focusWidget(), field);
         EXPECT_FALSE(field->hasSelectedText()) << "the 18 \"_\" are in sight";
         EXPECT_EQ(field->cursorPosition(), 0);
@@ -123,19 +113,19 @@ TEST(NamePrompt, NotAcceptedGivesEmpty) {
 }
 
 TEST(InputFields, CountsOfFieldsAndButtons) {
-    const TClickHandler handler = [](QObject*) {};
+    const ClickHandler handler = [](QObject*) {};
     const struct {
         const char* Name;
-        Request Asked;
+        InputRequest Asked;
         int ExtraButtons;
         QStringList Shown;  // what each field shows at the start
         QSize Client;
     } cases[] = {
         {"nothing given: one field under an empty one-line label", {}, 0, {""}, {216, 91}},
         {"three prompts and one mask",
-         {{}, {"a", "b", "c"}, {}, {">c"}, {}, {}, {}}, 0, {"_", "", ""}, {216, 191}},
+         {{}, {"a", "b", "c"}, {}, {">x;_"}, {}, {}, {}}, 0, {"_", "", ""}, {216, 191}},
         {"texts and masks count too",
-         {{}, {"a"}, {"x", "y"}, {"c", "c", "c", "c"}, {}, {}, {}}, 0, {"x", "y", "_", "_"},
+         {{}, {"a"}, {"x", "y"}, {"x;_", "x;_", "x;_", "x;_"}, {}, {}, {}}, 0, {"x", "y", "_", "_"},
          {216, 241}},
         {"password characters add no field",
          {{}, {"a"}, {}, {}, {QChar('*'), QChar('#'), QChar('+')}, {}, {}}, 0, {""}, {216, 91}},
@@ -147,8 +137,8 @@ TEST(InputFields, CountsOfFieldsAndButtons) {
     for (const auto& c : cases) {
         Ask(c.Asked, [&](QDialog* dialog) {
             QStringList shown;
-            for (const TMaskEdit* field : Fields(dialog))
-                shown.append(field->text());
+            for (const InputField* field : Fields(dialog))
+                shown.append(field->displayText());
             EXPECT_EQ(shown, c.Shown) << c.Name;
             const QList<QLabel*> labels = dialog->findChildren<QLabel*>();
             for (QLabel* label : labels)
@@ -163,7 +153,7 @@ TEST(InputFields, CountsOfFieldsAndButtons) {
 
 TEST(InputFields, ExtraButtonBesideItsField) {
     QObject* clicked = nullptr;
-    const Request request{{}, {"a"}, {}, {}, {}, {}, {[&](QObject* sender) { clicked = sender; }}};
+    const InputRequest request{{}, {"a"}, {}, {}, {}, {}, {[&](QObject* sender) { clicked = sender; }}};
     Ask(request, [&](QDialog* dialog) {
         QPushButton* extra = Button(dialog, QString());
         ASSERT_NE(extra, nullptr);
@@ -219,7 +209,7 @@ TEST(InputFields, BlanksCountAsFilled) {
 
 TEST(InputFields, PasswordCharacterHidesTheText) {
     const QStringList results = Ask({{}, {"Пароль"}, {}, {}, {QChar('*')}, {}, {}}, [](QDialog* dialog) {
-        TMaskEdit* field = Fields(dialog)[0];
+        InputField* field = Fields(dialog)[0];
         EXPECT_EQ(field->echoMode(), QLineEdit::Password);
         QStyleOptionFrame option;
         option.initFrom(field);
@@ -233,7 +223,7 @@ TEST(InputFields, PasswordCharacterHidesTheText) {
 TEST(InputFields, CallWhileOpenIsRefused) {
     const QStringList results = Ask({}, [](QDialog* dialog) {
         QStringList inner{QStringLiteral("keep")};
-        InputFields({}, {}, {}, {}, {}, {}, {}, inner);
+        InputFields({}, inner);
         EXPECT_EQ(inner, QStringList{QStringLiteral("keep")});
         EXPECT_EQ(AskPlayerName(), QString());
         EXPECT_EQ(ActiveModal(), dialog);

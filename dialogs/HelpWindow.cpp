@@ -1,13 +1,11 @@
-#include "dialogs/TForm4.h"
+#include "dialogs/HelpWindow.h"
 
-#include "ui/Application.h"
+#include "model/GameTitle.h"
 #include "ui/Fonts.h"
 #include "ui/Hint.h"
-#include "ui_TForm4.h"
+#include "ui_HelpWindow.h"
 
 #include <QStringList>
-
-TForm4* Form4 = nullptr;
 
 namespace {
 
@@ -43,31 +41,20 @@ const QStringList HelpLines = {
 
 }  // namespace
 
-TForm4::TForm4(QWidget* parent) : FixedDialog(parent) {
-    Ui::TForm4 designed;
-    designed.setupUi(this);
-    Image1 = designed.Image1;
-    Memo1 = designed.Memo1;
-    Button1 = designed.Button1;
-
+HelpWindow::HelpWindow(QWidget* parent) : FixedDialog(parent), ui(std::make_unique<Ui::HelpWindow>()) {
+    Q_INIT_RESOURCE(help);
+    ui->setupUi(this);
     setClientSize(width(), height());
     setFont(SansSerifFont(PointsToPixels(8)));
-    Memo1->setFont(SansSerifFont(16, true));
-    SetHint(Button1, QStringLiteral("То же самое, что и кнопка \"OK\""));
-    setFirstFocus(Memo1);
+    ui->helpText->setFont(SansSerifFont(16, true));
+    SetHint(ui->closeButton, QStringLiteral("То же самое, что и кнопка \"OK\""));
+    setFirstFocus(ui->helpText);
+    connect(ui->closeButton, &QPushButton::clicked, this, &HelpWindow::accept);
 
-    connect(Button1, &QPushButton::clicked, this, Handler(this, &TForm4::Button1Click));
-    Application().Guarded([this] { FormCreate(); });
+    setWindowTitle(QStringLiteral("Справка по программе \"%1\"").arg(GameTitle));
+    // Lines end in a lone CR, which the text view takes as a line break.
+    ui->helpText->setPlainText(
+        HelpLines.join(QLatin1Char('\r')).arg(GameTitle, AuthorCredit, TeamMail, HelpMail, WebSite));
 }
 
-void TForm4::FormCreate() {
-    const QString title = Application().Title();
-    setWindowTitle(QStringLiteral("Справка по программе \"%1\"").arg(title));
-    // Lines end in a lone CR, which the memo takes as a line break.
-    Memo1->setPlainText(
-        HelpLines.join(QLatin1Char('\r')).arg(title, AuthorCredit, TeamMail, HelpMail, WebSite));
-}
-
-void TForm4::Button1Click() {
-    close();
-}
+HelpWindow::~HelpWindow() = default;

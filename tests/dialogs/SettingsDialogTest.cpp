@@ -1,0 +1,280 @@
+#include "DialogDriving.h"
+#include "dialogs/SettingsDialog.h"
+#include "model/GameTitle.h"
+#include "storage/HistoryLog.h"
+#include "storage/LineFiles.h"
+#include "storage/SettingsFile.h"
+#include "support/Modal.h"
+#include "support/QtPrinting.h"
+#include "support/TempFolder.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList LinesOf(const QString& path) {
+    QStringList lines;
+    ReadLineFile(lines, path);
+    return lines;
+}
+
+QString ExpectedHistoryLine(int square, int frame, int interval) {
+    return QStringLiteral("   Параметры: dlina = %1; delta = %2; interval = %3").arg(square).arg(frame).arg(interval);
+}
+
+// The settings dialog over a fresh folder with the default settings file, as
+// the game leaves it at start-up.
+class SettingsDialogTest : public ::testing::Test {
+protected:
+    SettingsDialogTest() {
+        settingsFile.load(GameTitle);
+        settingsFile.readInto(settings);
+        history.open();
+    }
+
+    QLineEdit* edit(const char* name) const { return dialog.findChild<QLineEdit*>(name); }
+    QPushButton* button(const char* name) const { return dialog.findChild<QPushButton*>(name); }
+    QLineEdit* squareSizeEdit() const { return edit("squareSizeEdit"); }
+    QLineEdit* frameWidthEdit() const { return edit("frameWidthEdit"); }
+    QLineEdit* tickIntervalEdit() const { return edit("tickIntervalEdit"); }
+    QPushButton* okButton() const { return button("okButton"); }
+    QPushButton* cancelButton() const { return button("cancelButton"); }
+    QPushButton* applyButton() const { return button("applyButton"); }
+
+    // Shows the dialog modally; `user` plays the user and should close it.
+    void open(std::function<void()> user) {
+        AnswerNextModal([user](QWidget*) { user(); });
+        dialog.exec();
+    }
+
+    void type(QLineEdit* field, const QString& text) {
+        field->clear();
+        TypeText(field, text);
+    }
+
+    void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+    QStringList historyLines() const { return LinesOf(history.path()); }
+
+    TempFolder folder;
+    SettingsFile settingsFile{folder.Path()};
+    HistoryLog history{folder.Path()};
+    GameSettings settings;
+    SettingsDialog dialog{settings, settingsFile, history};
+};
+
+}  // namespace
+
+TEST_F(SettingsDialogTest, DesignedLayout) {
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Параметры игры (настройки игры)"));
+    EXPECT_EQ(dialog.size(), QSize(382, 90));
+    EXPECT_EQ(squareSizeEdit()->geometry(), QRect(144, 8, 33, 21));
+    EXPECT_EQ(frameWidthEdit()->geometry(), QRect(344, 8, 33, 21));
+    EXPECT_EQ(tickIntervalEdit()->geometry(), QRect(256, 32, 33, 21));
+    EXPECT_EQ(okButton()->geometry(), QRect(64, 56, 75, 25));
+    EXPECT_EQ(cancelButton()->geometry(), QRect(152, 56, 75, 25));
+    EXPECT_EQ(applyButton()->geometry(), QRect(240, 56, 75, 25));
+    EXPECT_EQ(okButton()->text(), QStringLiteral("OK"));
+    EXPECT_EQ(cancelButton()->text(), QStringLiteral("Отмена"));
+    EXPECT_EQ(applyButton()->text(), QStringLiteral("Применить"));
+    EXPECT_TRUE(okButton()->isDefault());
+    // Each caption stays clear of the field beside it.
+    const struct {
+        const char* Label;
+        QString Caption;
+        QLineEdit* Field;
+    } labels[] = {
+        {"squareSizeLabel", QStringLiteral("Размер квадрата (50-400):"), squareSizeEdit()},
+        {"frameWidthLabel", QStringLiteral("Ширина рамки квадрата (2-20):"), frameWidthEdit()},
+        {"tickIntervalLabel", QStringLiteral("Интервал обновления (10-100 мс):"), tickIntervalEdit()},
+    };
+    for (const auto& l : labels) {
+        const auto* label = dialog.findChild<QLabel*>(l.Label);
+        ASSERT_NE(label, nullptr) << l.Label;
+        EXPECT_EQ(label->text(), l.Caption);
+        EXPECT_LE(label->geometry().right(), l.Field->x()) << l.Label;
+        EXPECT_EQ(label->height(), 13) << l.Label;
+    }
+}
+
+// A hand-edited file may hold values out of range: shown as they are,
+// brought into range when applied.
+TEST_F(SettingsDialogTest, ShowsTheCurrentSettings) {
+    folder.Write(SettingsFile::FileName, "dlina=1000\r\ndelta=-3\r\ninterval=70\r\n");
+    settingsFile.load(GameTitle);
+    settingsFile.readInto(settings);
+    open([&] {
+        EXPECT_EQ(squareSizeEdit()->text(), QStringLiteral("1000"));
+        EXPECT_EQ(frameWidthEdit()->text(), QStringLiteral("-3"));
+        EXPECT_EQ(tickIntervalEdit()->text(), QStringLiteral("70"));
+        click(okButton());
+    });
+    EXPECT_EQ(settings.squareSize, 400);
+    EXPECT_EQ(settings.frameWidth, 2);
+    EXPECT_EQ(settings.tickInterval, 70);
+    EXPECT_EQ(LinesOf(settingsFile.path()).mid(3),
+              (QStringList{QStringLiteral("dlina=400"), QStringLiteral("delta=2"), QStringLiteral("interval=70")}));
+}
+
+// The fields have no length limit: a pasted text is read whole.
+TEST_F(SettingsDialogTest, FieldsTakeTextOfAnyLength) {
+    const QString pasted = QStringLiteral("2") + QString(40000, QLatin1Char(' ')) + QStringLiteral("00");
+    open([&] {
+        squareSizeEdit()->clear();
+        squareSizeEdit()->insert(pasted);
+        click(applyButton());
+        click(cancelButton());
+    });
+    EXPECT_EQ(settings.squareSize, 200);
+}
+
+TEST_F(SettingsDialogTest, AppliedValuesAreBroughtIntoRange) {
+    const struct {
+        QString Fields[3];
+        int Values[3];
+    } cases[] = {
+        {{"150", "5", "50"}, {150, 5, 50}},
+        {{"abc", "", "-30"}, {50, 2, 10}},
+        {{"3-00", "1 000", "2147483648"}, {300, 20, 100}},
+        {{"1000", "1", "-"}, {400, 2, 10}},
+        // The comparison is on the whole number, not on its low 32 bits.
+        {{"4294967446", "-4294967291", "9223372036854775807"}, {400, 2, 100}},
+        {{"-9223372036854775808", "1,5", "0070"}, {50, 15, 70}},
+    };
+    int applied = 0;
+    for (const auto& c : cases) {
+        open([&] {
+            type(squareSizeEdit(), c.Fields[0]);
+            type(frameWidthEdit(), c.Fields[1]);
+            type(tickIntervalEdit(), c.Fields[2]);
+            click(applyButton());
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_EQ(squareSizeEdit()->text(), c.Fields[0]) << "the fields keep what was typed";
+            click(cancelButton());
+        });
+        ++applied;
+        const QString what = c.Fields[0] + " " + c.Fields[1] + " " + c.Fields[2];
+        EXPECT_EQ(settings.squareSize, c.Values[0]) << what.toStdString();
+        EXPECT_EQ(settings.frameWidth, c.Values[1]) << what.toStdString();
+        EXPECT_EQ(settings.tickInterval, c.Values[2]) << what.toStdString();
+        EXPECT_EQ(LinesOf(settingsFile.path()),
+                  (QStringList{QStringLiteral("[Программа: Квадрола]"), QString(),
+                               QStringLiteral("[Настройки пользователя программы]"),
+                               QStringLiteral("dlina=%1").arg(c.Values[0]),
+                               QStringLiteral("delta=%1").arg(c.Values[1]),
+                               QStringLiteral("interval=%1").arg(c.Values[2])}))
+            << what.toStdString();
+        const QStringList history = historyLines();
+        ASSERT_EQ(history.size(), applied);
+        EXPECT_EQ(history.last(), ExpectedHistoryLine(c.Values[0], c.Values[1], c.Values[2]));
+    }
+}
+
+TEST_F(SettingsDialogTest, FieldBeyond64BitsStopsTheApply) {
+    const QByteArray settingsBefore = folder.Read(SettingsFile::FileName);
+    MessageBoxWatch watch;
+    open([&] {
+        for (QPushButton* button : {applyButton(), okButton()}) {
+            type(squareSizeEdit(), QStringLiteral("200"));
+            type(frameWidthEdit(), QString(20, QLatin1Char('9')));
+            type(tickIntervalEdit(), QStringLiteral("70"));
+            click(button);
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_EQ(frameWidthEdit()->text(), QString(20, QLatin1Char('9')));
+        }
+        click(cancelButton());
+    });
+    ASSERT_EQ(watch.Boxes.size(), 2);
+    for (const auto& box : watch.Boxes) {
+        EXPECT_EQ(box.Title, QStringLiteral("Квадрола"));
+        EXPECT_EQ(box.Text, QStringLiteral("'99999999999999999999' is not a valid integer value."));
+        EXPECT_EQ(box.Icon, QMessageBox::Critical);
+    }
+    EXPECT_EQ(settings.squareSize, 200);
+    EXPECT_EQ(settings.frameWidth, 5);
+    EXPECT_EQ(settings.tickInterval, 50);
+    EXPECT_EQ(settingsFile.lines()[3], QStringLiteral("dlina=150"));
+    EXPECT_EQ(folder.Read(SettingsFile::FileName), settingsBefore);
+    EXPECT_TRUE(historyLines().isEmpty());
+}
+
+TEST_F(SettingsDialogTest, ApplyThenCancelKeepsTheAppliedValues) {
+    open([&] {
+        type(squareSizeEdit(), QStringLiteral("300"));
+        click(applyButton());
+        type(squareSizeEdit(), QStringLiteral("100"));
+        click(cancelButton());
+    });
+    EXPECT_EQ(settings.squareSize, 300);
+    EXPECT_EQ(historyLines(), QStringList{ExpectedHistoryLine(300, 5, 50)});
+    // The next showing starts from the values, not from what was typed.
+    open([&] {
+        EXPECT_EQ(squareSizeEdit()->text(), QStringLiteral("300"));
+        click(cancelButton());
+    });
+}
+
+TEST_F(SettingsDialogTest, EveryApplyAddsItsLine) {
+    open([&] {
+        click(applyButton());
+        click(okButton());
+    });
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(historyLines(), QStringList(2, ExpectedHistoryLine(150, 5, 50)));
+}
+
+TEST_F(SettingsDialogTest, EnterAtTheFirstShowingAppliesAndCloses) {
+    folder.Write(SettingsFile::FileName, QByteArray());
+    open([&] {
+        EXPECT_EQ(dialog.focusWidget(), okButton());
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+    });
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(LinesOf(settingsFile.path()).size(), 6);
+    EXPECT_EQ(historyLines(), QStringList{ExpectedHistoryLine(150, 5, 50)});
+}
+
+TEST_F(SettingsDialogTest, FocusReturnsWhereItWas) {
+    open([&] {
+        frameWidthEdit()->setFocus();
+        dialog.close();
+    });
+    open([&] {
+        EXPECT_EQ(dialog.focusWidget(), frameWidthEdit());
+        // Enter in a field presses the default button.
+        QTest::keyClick(frameWidthEdit(), Qt::Key_Return);
+    });
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(historyLines().size(), 1);
+}
+
+TEST_F(SettingsDialogTest, EscDoesNothingAndCloseCancels) {
+    open([&] {
+        type(squareSizeEdit(), QStringLiteral("300"));
+        QTest::keyClick(squareSizeEdit(), Qt::Key_Escape);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        EXPECT_TRUE(dialog.isVisible());
+        dialog.close();  // the title bar's close button, Alt+F4
+    });
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(settings.squareSize, 150);
+    EXPECT_TRUE(historyLines().isEmpty());
+}
+
+TEST_F(SettingsDialogTest, UnwritableSettingsFileStillAppliesAndLogs) {
+    SettingsFile unwritable(folder.File(QStringLiteral("no such folder")));
+    unwritable.load(GameTitle);
+    SettingsDialog over(settings, unwritable, history);
+    AnswerNextModal([&](QWidget*) {
+        type(over.findChild<QLineEdit*>("squareSizeEdit"), QStringLiteral("222"));
+        click(over.findChild<QPushButton*>("okButton"));
+    });
+    over.exec();
+    EXPECT_FALSE(over.isVisible());
+    EXPECT_EQ(settings.squareSize, 222);
+    EXPECT_EQ(historyLines(), QStringList{ExpectedHistoryLine(222, 5, 50)});
+}
