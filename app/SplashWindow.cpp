@@ -18,9 +18,9 @@ const int BlinkMs = 500;
 const int NoticePixelHeight = 32;
 }  // namespace
 
-SplashWindow::SplashWindow(QWidget& gameWindow, QWidget* parent)
+SplashWindow::SplashWindow(QWidget& game, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), ui(std::make_unique<Ui::SplashWindow>()),
-      gameWindow(gameWindow) {
+      gameWindow(game) {
     Q_INIT_RESOURCE(splash);
     ui->setupUi(this);
     setFixedSize(size());

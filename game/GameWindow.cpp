@@ -26,8 +26,8 @@ void SetTextColour(QWidget* control, const QColor& colour) {
 
 }  // namespace
 
-GameWindow::GameWindow(const GameSettings& settings, HistoryLog& history, QWidget* parent)
-    : QMainWindow(parent), ui(std::make_unique<Ui::GameWindow>()), model(settings), history(history) {
+GameWindow::GameWindow(const GameSettings& settings, HistoryLog& historyLog, QWidget* parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::GameWindow>()), model(settings), history(historyLog) {
     ui->setupUi(this);
     applyDesignedLook();
     setWindowTitle(GameTitle);

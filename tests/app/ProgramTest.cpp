@@ -15,7 +15,7 @@
 
 namespace {
 
-QByteArray SettingsFile(const QByteArray& squareSize) {
+QByteArray SettingsText(const QByteArray& squareSize) {
     return "[Программа: Квадрола]\r\n\r\n[Настройки пользователя программы]\r\ndlina=" + squareSize +
            "\r\ndelta=5\r\ninterval=50\r\n";
 }
@@ -24,18 +24,18 @@ QByteArray SettingsFile(const QByteArray& squareSize) {
 
 TEST(ProgramStartup, TheFieldDoesNotDependOnTheSettings) {
     TempFolder folder;
-    folder.Write(QStringLiteral("Программа.ini"), SettingsFile("900"));
+    folder.Write(QStringLiteral("Программа.ini"), SettingsText("900"));
     Program program(folder.Path());
     GameWindow& game = program.gameWindow();
     EXPECT_EQ(game.field().size(), QSize(500, 500));
     EXPECT_EQ(game.centralWidget()->size(), QSize(800, 500));
     EXPECT_EQ(folder.Read(QStringLiteral("История.txt")), QByteArray());
-    EXPECT_EQ(folder.Read(QStringLiteral("Программа.ini")), SettingsFile("900"));
+    EXPECT_EQ(folder.Read(QStringLiteral("Программа.ini")), SettingsText("900"));
 }
 
 TEST(ProgramStartup, AValueBeyond64BitsIsReportedAndTheDesignedLayoutKept) {
     TempFolder folder;
-    folder.Write(QStringLiteral("Программа.ini"), SettingsFile("99999999999999999999"));
+    folder.Write(QStringLiteral("Программа.ini"), SettingsText("99999999999999999999"));
     QString title;
     QString text;
     bool errorIcon = false;

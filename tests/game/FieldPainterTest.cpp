@@ -56,11 +56,11 @@ void PrintTo(const FrameCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class BlueFrame : public ::testing::TestWithParam<FrameCase> {};
+class BlueFrameRows : public ::testing::TestWithParam<FrameCase> {};
 
 }  // namespace
 
-TEST_P(BlueFrame, MiddleRowAndColumn) {
+TEST_P(BlueFrameRows, MiddleRowAndColumn) {
     const FrameCase& c = GetParam();
     Field field;
     PaintFieldStep(field.Label, BlueFrame{c.squareSize, c.frameWidth});
@@ -68,8 +68,7 @@ TEST_P(BlueFrame, MiddleRowAndColumn) {
     EXPECT_EQ(ColumnRuns(field.Label.picture(), 250), c.middleRow) << "the frame is not square";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Field, BlueFrame,
+INSTANTIATE_TEST_SUITE_P(Field, BlueFrameRows,
     ::testing::Values(
         FrameCase{"defaults", 150, 5, "W0-174 B175-179 W180-319 B320-324 W325-499"},
         FrameCase{"oddMarginExtraPixelRightAndBottom", 151, 1, "W0-173 B174 W175-323 B324 W325-499"},

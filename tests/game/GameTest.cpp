@@ -224,7 +224,7 @@ TEST_F(ShownGameWindow, TheCommandsAnswerTheirShortcutKeys) {
 
 TEST_F(ShownGameWindow, AZeroTickIntervalStillShrinksAndAClickDecides) {
     StartShrinking(150, 5, 0);
-    EXPECT_TRUE(QTest::qWaitFor([] { return Played().redSize() < 490; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Played().redSize() < 490; }, 5000));
     Window->onFieldPressed();
     EXPECT_EQ(Played().phase(), GamePhase::Lost);
     EXPECT_EQ(History().size(), 1);
@@ -233,7 +233,7 @@ TEST_F(ShownGameWindow, AZeroTickIntervalStillShrinksAndAClickDecides) {
 // The name prompt: asked at the first idle tick of the shown window, once.
 class NamePrompt : public ShownGameWindow {
 protected:
-    bool Played().playerName()dBefore() const override { return false; }
+    bool PlayerNamedBefore() const override { return false; }
 };
 
 TEST_F(NamePrompt, CancelledGivesThePlayerLineOfIgrok) {
