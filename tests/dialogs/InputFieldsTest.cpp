@@ -96,6 +96,18 @@ TEST(NamePrompt, TypedNameTakesTheMaskCases) {
     }
 }
 
+// A field opened with a text goes on behind it.
+TEST(InputFields, CaretOpensBehindTheGivenText) {
+    const QStringList results =
+        Ask({{}, {"a"}, {QStringLiteral("пётр")}, {QStringLiteral(">x<xxxxxxxxxxxxxxxxx;_")}, {}, {}, {}},
+            [](QDialog* dialog) {
+                EXPECT_EQ(Fields(dialog)[0]->cursorPosition(), 4);
+                TypeText(Fields(dialog)[0], QStringLiteral("иван"));
+                QTest::keyClick(Fields(dialog)[0], Qt::Key_Return);
+            });
+    EXPECT_EQ(results, QStringList{QStringLiteral("Пётриван")});
+}
+
 TEST(NamePrompt, NotAcceptedGivesEmpty) {
     const std::function<void(QDialog*)> endings[] = {
         [](QDialog* dialog) { Cancel(dialog); },
