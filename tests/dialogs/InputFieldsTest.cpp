@@ -1,6 +1,6 @@
 #include "DialogDriving.h"
-#include "dialogs/InputFields.h"
 #include "dialogs/InputField.h"
+#include "dialogs/InputFields.h"
 #include "support/Modal.h"
 #include "support/QtPrinting.h"
 
@@ -106,6 +106,19 @@ TEST(InputFields, CaretOpensBehindTheGivenText) {
                 QTest::keyClick(Fields(dialog)[0], Qt::Key_Return);
             });
     EXPECT_EQ(results, QStringList{QStringLiteral("Пётриван")});
+}
+
+// Wherever the player clicks into the empty field, the name typed next is
+// kept whole, its first letter in upper case.
+TEST(NamePrompt, ClickIntoTheFieldBeforeTyping) {
+    for (int x : {150, 60, 3}) {
+        const QString name = AskName([x](QDialog* dialog) {
+            QTest::mouseClick(Fields(dialog)[0], Qt::LeftButton, {}, {x, 10});
+            TypeText(Fields(dialog)[0], QStringLiteral("иван"));
+            QTest::keyClick(Fields(dialog)[0], Qt::Key_Return);
+        });
+        EXPECT_EQ(name, QStringLiteral("Иван")) << x << " px in";
+    }
 }
 
 TEST(NamePrompt, NotAcceptedGivesEmpty) {
