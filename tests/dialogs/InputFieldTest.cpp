@@ -73,7 +73,8 @@ TEST(InputField, EditingKeepsEveryPosition) {
         {"backspace", QStringLiteral("иван"), 4, [](InputField& f) { QTest::keyClick(&f, Qt::Key_Backspace); },
          QStringLiteral("Ива") + Unfilled(15)},
         {"delete at the start leaves the first position unfilled", QStringLiteral("иван"), 0,
-         [](InputField& f) { QTest::keyClick(&f, Qt::Key_Delete); }, Unfilled(1) + QStringLiteral("ван") + Unfilled(14)},
+         [](InputField& f) { QTest::keyClick(&f, Qt::Key_Delete); },
+         Unfilled(1) + QStringLiteral("ван") + Unfilled(14)},
         {"pasting more than fits keeps what fits", QString(), 0,
          [](InputField& f) { f.insert(QStringLiteral("абвгдежзийклмнопрстуфхцч")); },
          QStringLiteral("Абвгдежзийклмнопрс")},
@@ -97,7 +98,9 @@ TEST(InputField, EditingKeepsEveryPosition) {
 // goes on from the first unfilled position: nothing typed is lost, and the
 // first letter of an empty field is in upper case.
 TEST(InputField, TypingAfterAMoveIntoTheUnfilledEnd) {
-    const auto clickAt = [](int x) { return [x](InputField& f) { QTest::mouseClick(&f, Qt::LeftButton, {}, {x, 10}); }; };
+    const auto clickAt = [](int x) {
+        return [x](InputField& f) { QTest::mouseClick(&f, Qt::LeftButton, {}, {x, 10}); };
+    };
     const auto key = [](Qt::Key k) { return [k](InputField& f) { QTest::keyClick(&f, k); }; };
     const struct {
         const char* Name;
