@@ -5,6 +5,7 @@
 #include "ui/Hint.h"
 #include "ui_HelpWindow.h"
 
+#include <QKeyEvent>
 #include <QStringList>
 
 namespace {
@@ -39,6 +40,10 @@ const QStringList HelpLines = {
     QStringLiteral("Дата изменения: 25.08.2014"),
 };
 
+bool IsEnter(const QKeyEvent* event) {
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
 }  // namespace
 
 HelpWindow::HelpWindow(QWidget* parent) : FixedDialog(parent), ui(std::make_unique<Ui::HelpWindow>()) {
@@ -58,3 +63,13 @@ HelpWindow::HelpWindow(QWidget* parent) : FixedDialog(parent), ui(std::make_uniq
 }
 
 HelpWindow::~HelpWindow() = default;
+
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+    // The button is not the window's default one, so Enter in the help text
+    // presses nothing; on the button itself Enter presses it, as Space does.
+    if (IsEnter(event) && focusWidget() == ui->closeButton) {
+        ui->closeButton->click();
+        return;
+    }
+    FixedDialog::keyPressEvent(event);
+}

@@ -1,6 +1,7 @@
 #include "dialogs/HelpWindow.h"
 #include "support/Modal.h"
 #include "support/QtPrinting.h"
+#include "support/QtPrinting.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -94,5 +95,25 @@ TEST_F(HelpWindowTest, OnlyTheButtonAndTheCloseBoxClose) {
         });
         EXPECT_FALSE(window.isVisible());
         EXPECT_EQ(helpText()->toPlainText(), text);
+    }
+}
+
+// Enter presses the focused button as Space does, though the button is not the
+// window's default one (Enter in the help text presses nothing, see above).
+TEST_F(HelpWindowTest, KeysOnTheFocusedButtonPressIt) {
+    const struct {
+        Qt::Key Key;
+        const char* Name;
+    } keys[] = {{Qt::Key_Return, "Return"}, {Qt::Key_Enter, "Enter"}, {Qt::Key_Space, "Space"}};
+    for (const auto& k : keys) {
+        open([&] {
+            closeButton()->setFocus();
+            QTest::keyClick(closeButton(), Qt::Key_Escape);
+            EXPECT_TRUE(window.isVisible()) << "Esc";
+            QTest::keyClick(closeButton(), k.Key);
+            EXPECT_FALSE(window.isVisible()) << k.Name;
+            if (window.isVisible())
+                window.close();
+        });
     }
 }

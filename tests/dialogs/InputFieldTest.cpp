@@ -73,7 +73,8 @@ TEST(InputField, EditingKeepsEveryPosition) {
         {"backspace", QStringLiteral("иван"), 4, [](InputField& f) { QTest::keyClick(&f, Qt::Key_Backspace); },
          QStringLiteral("Ива") + Unfilled(15)},
         {"delete at the start leaves the first position unfilled", QStringLiteral("иван"), 0,
-         [](InputField& f) { QTest::keyClick(&f, Qt::Key_Delete); }, Unfilled(1) + QStringLiteral("ван") + Unfilled(14)},
+         [](InputField& f) { QTest::keyClick(&f, Qt::Key_Delete); },
+         Unfilled(1) + QStringLiteral("ван") + Unfilled(14)},
         {"pasting more than fits keeps what fits", QString(), 0,
          [](InputField& f) { f.insert(QStringLiteral("абвгдежзийклмнопрстуфхцч")); },
          QStringLiteral("Абвгдежзийклмнопрс")},
@@ -91,6 +92,59 @@ TEST(InputField, EditingKeepsEveryPosition) {
         c.Edit(field);
         EXPECT_EQ(field.displayText(), c.Shown) << c.Name;
     }
+}
+
+// However the caret is put into the unfilled end of the name field, typing
+// goes on from the first unfilled position: nothing typed is lost, and the
+// first letter of an empty field is in upper case.
+TEST(InputField, TypingAfterAMoveIntoTheUnfilledEnd) {
+    const auto clickAt = [](int x) {
+        return [x](InputField& f) { QTest::mouseClick(&f, Qt::LeftButton, {}, {x, 10}); };
+    };
+    const auto key = [](Qt::Key k) { return [k](InputField& f) { QTest::keyClick(&f, k); }; };
+    const struct {
+        const char* Name;
+        QString Start;
+        std::function<void(InputField&)> Move;
+        int Caret;  // after the move
+        QString Read;  // the name after typing "иван"
+    } cases[] = {
+        {"click 150 px in", QString(), clickAt(150), 0, QStringLiteral("Иван")},
+        {"click 60 px in", QString(), clickAt(60), 0, QStringLiteral("Иван")},
+        {"End", QString(), key(Qt::Key_End), 0, QStringLiteral("Иван")},
+        {"Right", QString(), key(Qt::Key_Right), 0, QStringLiteral("Иван")},
+        {"click behind a name", QStringLiteral("пётр"), clickAt(150), 4, QStringLiteral("Пётриван")},
+        {"End behind a name", QStringLiteral("пётр"), key(Qt::Key_End), 4, QStringLiteral("Пётриван")},
+        {"double click", QString(), [](InputField& f) { QTest::mouseDClick(&f, Qt::LeftButton, {}, {150, 10}); },
+         0, QStringLiteral("Иван")},
+        {"selecting in the unfilled end", QString(),
+         [](InputField& f) {
+             QTest::mousePress(&f, Qt::LeftButton, {}, {60, 10});
+             QTest::mouseMove(&f, {150, 10});
+             QTest::mouseRelease(&f, Qt::LeftButton, {}, {150, 10});
+         },
+         0, QStringLiteral("Иван")},
+        {"a click inside the name stays there", QStringLiteral("пётр"), clickAt(1), 0, QStringLiteral("Иван")},
+    };
+    for (const auto& c : cases) {
+        InputField field(NameMask, QChar(), c.Start);
+        field.resize(200, 21);
+        field.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&field));
+        c.Move(field);
+        EXPECT_FALSE(field.hasSelectedText()) << c.Name;
+        EXPECT_EQ(field.cursorPosition(), c.Caret) << c.Name;
+        TypeText(&field, QStringLiteral("иван"));
+        EXPECT_EQ(field.value().trimmed(), c.Read) << c.Name;
+    }
+}
+
+// A blank character typed first is a position typed: the next letter goes
+// behind it, in lower case.
+TEST(InputField, TypedBlankCharacterKeepsItsPlace) {
+    InputField field(NameMask, QChar(), QString());
+    TypeText(&field, QStringLiteral("_и"));
+    EXPECT_EQ(field.value(), QStringLiteral(" и") + Blanks(16));
 }
 
 // A character beyond the 16-bit range is taken whole or not at all: never

@@ -1,6 +1,6 @@
 #include "DialogDriving.h"
-#include "dialogs/InputFields.h"
 #include "dialogs/InputField.h"
+#include "dialogs/InputFields.h"
 #include "support/Modal.h"
 #include "support/QtPrinting.h"
 
@@ -93,6 +93,31 @@ TEST(NamePrompt, TypedNameTakesTheMaskCases) {
         });
         EXPECT_EQ(name, c.Name) << c.Typed.toStdString();
         EXPECT_TRUE(watch.Boxes.isEmpty()) << c.Typed.toStdString();
+    }
+}
+
+// A field opened with a text goes on behind it.
+TEST(InputFields, CaretOpensBehindTheGivenText) {
+    const QStringList results =
+        Ask({{}, {"a"}, {QStringLiteral("пётр")}, {QStringLiteral(">x<xxxxxxxxxxxxxxxxx;_")}, {}, {}, {}},
+            [](QDialog* dialog) {
+                EXPECT_EQ(Fields(dialog)[0]->cursorPosition(), 4);
+                TypeText(Fields(dialog)[0], QStringLiteral("иван"));
+                QTest::keyClick(Fields(dialog)[0], Qt::Key_Return);
+            });
+    EXPECT_EQ(results, QStringList{QStringLiteral("Пётриван")});
+}
+
+// Wherever the player clicks into the empty field, the name typed next is
+// kept whole, its first letter in upper case.
+TEST(NamePrompt, ClickIntoTheFieldBeforeTyping) {
+    for (int x : {150, 60, 3}) {
+        const QString name = AskName([x](QDialog* dialog) {
+            QTest::mouseClick(Fields(dialog)[0], Qt::LeftButton, {}, {x, 10});
+            TypeText(Fields(dialog)[0], QStringLiteral("иван"));
+            QTest::keyClick(Fields(dialog)[0], Qt::Key_Return);
+        });
+        EXPECT_EQ(name, QStringLiteral("Иван")) << x << " px in";
     }
 }
 
