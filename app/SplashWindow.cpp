@@ -5,10 +5,10 @@
 #include "ui/Position.h"
 #include "ui/ShowModal.h"
 #include "ui/TimerPeriod.h"
+#include "ui/WindowSystemFlush.h"
 #include "ui_SplashWindow.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <algorithm>
 
 namespace {
@@ -55,7 +55,7 @@ void SplashWindow::setOpacity(int value) {
     setWindowOpacity(alpha / 255.0);
     // Qt queues the change until something else flushes the connection: each
     // step of the fade must reach the window system when it is made.
-    QGuiApplication::sync();
+    FlushWindowSystem();
 }
 
 void SplashWindow::onPhaseTick() {

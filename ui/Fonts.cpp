@@ -49,6 +49,8 @@ int WidestFittingStretch(int narrowest, const std::function<bool(int)>& fits) {
 }  // namespace
 
 QFont NarrowedToFit(QFont font, const QString& text, int width, int narrowest) {
+    if (QFontMetrics(font).horizontalAdvance(text) <= width)
+        return font;
     font.setStretch(WidestFittingStretch(narrowest, [&](int stretch) {
         font.setStretch(stretch);
         return QFontMetrics(font).horizontalAdvance(text) <= width;

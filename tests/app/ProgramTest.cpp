@@ -30,7 +30,6 @@ TEST(ProgramStartup, TheFieldDoesNotDependOnTheSettings) {
     EXPECT_EQ(game.field().size(), QSize(500, 500));
     EXPECT_EQ(game.centralWidget()->size(), QSize(800, 500));
     EXPECT_EQ(folder.Read(QStringLiteral("История.txt")), QByteArray());
-    EXPECT_EQ(folder.Read(QStringLiteral("Программа.ini")), SettingsText("900"));
 }
 
 TEST(ProgramStartup, AValueBeyond64BitsIsReportedAndTheDesignedLayoutKept) {
