@@ -28,7 +28,7 @@ qint32 SettingValue(const QString& key, const QString& fallback) {
 }  // namespace
 
 void LoadSettings(const QString& title) {
-    SettingsPath = ExeFolder() + u'/' + SettingsFileName;
+    SettingsPath = PathInFolder(ExeFolder(), SettingsFileName);
     QStringList lines;
     const TReadResult read = ReadLines(lines, SettingsPath);
     SettingsLines = SettingsTemplate(lines, title);
@@ -52,7 +52,7 @@ void SaveSettings() {
 }
 
 void OpenHistory() {
-    HistoryPath = ExeFolder() + u'/' + HistoryFileName;
+    HistoryPath = PathInFolder(ExeFolder(), HistoryFileName);
     if (!FileExistsExact(HistoryPath))
         CreateEmptyFile(HistoryPath);
 }

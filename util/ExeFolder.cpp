@@ -3,8 +3,6 @@
 #include "sys/Process.h"
 #include "util/Text.h"
 
-#include <QFile>
-
 namespace {
 
 QString& FolderOverride() {
@@ -14,10 +12,13 @@ QString& FolderOverride() {
 
 }  // namespace
 
-QString ExeFolder() {
+std::optional<QString> ExeFolder() {
     if (!FolderOverride().isEmpty())
         return FolderOverride();
-    return FolderOf(QFile::decodeName(ExecutablePath()));
+    const QString executable = ExecutablePath();
+    if (executable.isEmpty())
+        return std::nullopt;
+    return FolderOf(executable);
 }
 
 void SetExeFolder(const QString& folder) {
