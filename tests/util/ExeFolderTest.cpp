@@ -152,7 +152,8 @@ TEST(ExeFolder, IsFoundWhereverTheExecutableLies) {
             environment.insert(QString::fromLatin1(MayBeUnknownVariable), QStringLiteral("1"));
         child.setProcessEnvironment(environment);
         child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QString::fromLatin1(place.Launch), {QStringLiteral("--gtest_filter=ExeFolder.IsTheFolderOfThisExecutable")});
+        child.start(QString::fromLatin1(place.Launch),
+                    {QStringLiteral("--gtest_filter=ExeFolder.IsTheFolderOfThisExecutable")});
         ASSERT_TRUE(child.waitForFinished(60000));
         const QByteArray output = child.readAll();
         EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
