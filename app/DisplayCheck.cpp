@@ -1,41 +1,117 @@
 #include "app/DisplayCheck.h"
 
+#include "sys/DisplayServer.h"
+#include "util/Text.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPluginLoader>
 #include <QStringList>
 
 namespace {
 
-bool IsSet(const char* name) {
-    return !qEnvironmentVariableIsEmpty(name);
+// An environment value as the message shows it, on one line.
+QString Shown(const QString& value) {
+    QString shown = value;
+    for (QChar& c : shown)
+        if (c.category() == QChar::Other_Control)
+            c = u'?';
+    return shown;
 }
 
-// Whether the named Qt platform plugin can open its windows here: the X11 and
-// Wayland ones need their display, the others (offscreen, vnc, eglfs...) none.
-bool PlatformUsable(const QString& plugin) {
-    if (plugin == QLatin1String("xcb"))
-        return IsSet("DISPLAY");
-    if (plugin.startsWith(QLatin1String("wayland")))
-        return IsSet("WAYLAND_DISPLAY");
-    return !plugin.isEmpty();
+// The platform plugins Qt tries, in its order: those QT_QPA_PLATFORM names
+// (each "name" or "name:options"), else xcb, preceded by wayland where a
+// Wayland session is announced.
+QStringList PlatformsTried() {
+    const QString chosen = qEnvironmentVariable("QT_QPA_PLATFORM");
+    if (!chosen.isEmpty())
+        return chosen.split(u';', Qt::SkipEmptyParts);
+    if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY") || qEnvironmentVariable("XDG_SESSION_TYPE") == u"wayland")
+        return {QStringLiteral("wayland"), QStringLiteral("xcb")};
+    return {QStringLiteral("xcb")};
+}
+
+// Whether a platform plugin of that name is installed where Qt looks for one.
+bool PluginInstalled(const QString& name) {
+    QStringList folders;
+    if (const QString own = qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH"); !own.isEmpty())
+        folders << own;
+    for (const QString& path : QCoreApplication::libraryPaths())
+        folders << path + QStringLiteral("/platforms");
+    for (const QString& folder : folders) {
+        for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files)) {
+            // Read from the file without loading it.
+            const QJsonObject metaData =
+                QPluginLoader(file.absoluteFilePath()).metaData().value(QLatin1String("MetaData")).toObject();
+            const QJsonArray keys = metaData.value(QLatin1String("Keys")).toArray();
+            for (const QJsonValue& key : keys)
+                if (key.toString().compare(name, Qt::CaseInsensitive) == 0)
+                    return true;
+        }
+    }
+    return false;
+}
+
+QString WhyNoX11() {
+    const QString display = qEnvironmentVariable("DISPLAY");
+    if (display.isEmpty())
+        return QStringLiteral("xcb: не задан DISPLAY");
+    if (XServerAnswers(qgetenv("DISPLAY")))
+        return QString();
+    return QStringLiteral("xcb: X-сервер DISPLAY=%1 недоступен").arg(Shown(display));
+}
+
+QString WhyNoWayland() {
+    // A connection handed down by the compositor is taken before any socket.
+    if (qEnvironmentVariableIsSet("WAYLAND_SOCKET"))
+        return QString();
+    QString display = qEnvironmentVariable("WAYLAND_DISPLAY");
+    if (display.isEmpty())
+        display = QStringLiteral("wayland-0");  // the client library's default
+    QString socket = display;
+    if (!display.startsWith(u'/')) {
+        const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+        if (runtime.isEmpty())
+            return QStringLiteral("wayland: сокет %1 не найти без XDG_RUNTIME_DIR").arg(Shown(display));
+        socket = PathInFolder(runtime, display);
+    }
+    if (WaylandCompositorListens(socket))
+        return QString();
+    return QStringLiteral("wayland: нет композитора на %1").arg(Shown(socket));
+}
+
+// Why the platform cannot open windows here; empty when it can. Platforms
+// other than X11 and Wayland (offscreen, vnc, eglfs...) need no display.
+QString WhyNoWindows(const QString& entry) {
+    const QString name = entry.section(u':', 0, 0);
+    if (!PluginInstalled(name))
+        return QStringLiteral("%1: платформа Qt не установлена").arg(Shown(name));
+    if (name.compare(QLatin1String("xcb"), Qt::CaseInsensitive) == 0)
+        return WhyNoX11();
+    if (name.startsWith(QLatin1String("wayland"), Qt::CaseInsensitive))
+        return WhyNoWayland();
+    return QString();
 }
 
 }  // namespace
 
 QString MissingDisplayMessage() {
 #if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD) || defined(Q_OS_OPENBSD) || defined(Q_OS_NETBSD)
-    const QString chosen = qEnvironmentVariable("QT_QPA_PLATFORM");
-    if (chosen.isEmpty()) {
-        if (IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY"))
+    QStringList reasons;
+    for (const QString& entry : PlatformsTried()) {
+        const QString reason = WhyNoWindows(entry);
+        if (reason.isEmpty())
             return QString();
-    } else {
-        // A list such as "wayland;xcb" is tried in order; "name:options" carries options.
-        for (const QString& entry : chosen.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-            if (PlatformUsable(entry.section(QLatin1Char(':'), 0, 0).trimmed()))
-                return QString();
-        }
+        reasons << reason;
     }
-    return QStringLiteral(
-        "Квадрола: нет дисплея для окон (не заданы DISPLAY и WAYLAND_DISPLAY); "
-        "запустите игру в графическом сеансе.");
+    if (reasons.isEmpty()) {
+        const QString chosen = Shown(qEnvironmentVariable("QT_QPA_PLATFORM"));
+        reasons << QStringLiteral("QT_QPA_PLATFORM=%1 не называет платформы").arg(chosen);
+    }
+    return QStringLiteral("Квадрола: окно открыть негде (%1); запустите игру в графическом сеансе.")
+        .arg(reasons.join(QStringLiteral("; ")));
 #else
     return QString();
 #endif

@@ -20,7 +20,7 @@ namespace {
 const qint32 FieldSide = 500;
 }
 
-Program::Program(const QString& folder) : settingsFile(folder), history(folder) {
+Program::Program(const std::optional<QString>& folder) : settingsFile(folder), history(folder) {
     // Critical drive errors fail quietly; the hidden key watcher follows the
     // keys from the first event on, during the splash already.
     SetFailCriticalErrorsMode();

@@ -21,8 +21,9 @@ class SplashWindow;
 class Program : public QObject {
     Q_OBJECT
 public:
-    // The settings and history files live in `folder`.
-    explicit Program(const QString& folder);
+    // The settings and history files live in `folder`; where it is unknown
+    // the game runs without them.
+    explicit Program(const std::optional<QString>& folder);
     ~Program() override;
 
     // Shows the splash and dispatches events until the run is over; the exit code.

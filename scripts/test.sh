@@ -1,10 +1,19 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test headless: the suite (with the
-# end-to-end game in a virtual X server), each fuzz target for a bounded time,
-# and the same suite again under the address and undefined-behaviour sanitizers.
+# Builds everything and runs every test headless, phase by phase: the build,
+# the suite, the end-to-end game in a virtual X server, each fuzz target for a
+# bounded time, and the suite again built with the address and
+# undefined-behaviour sanitizers. Each phase opens with a header line and the
+# run closes with a summary; build output shows only when a build fails, and
+# of the tests only the failing ones and ctest's closing lines.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/build.sh
-ctest --test-dir build --output-on-failure -j2
-scripts/fuzz.sh
-scripts/sanitize.sh
+source scripts/phases.sh
+phase build quietly env KV_WARNINGS_AS_ERRORS=ON scripts/build.sh
+phase layering scripts/check-layers.sh
+phase format scripts/check-format.sh
+phase suite run_ctest --test-dir build -j2 -E '^EndToEnd\.'
+phase end-to-end run_ctest --test-dir build -R '^EndToEnd\.'
+phase fuzzing scripts/fuzz.sh
+phase "sanitizer build" quietly scripts/sanitize.sh build
+phase "sanitizer suite" scripts/sanitize.sh suite
+phases_summary

@@ -1,42 +1,38 @@
 #include "storage/EntrySearch.h"
 
 #include "sys/Folder.h"
+#include "sys/NativePath.h"
 #include "util/Text.h"
-
-#include <QFile>
-
-namespace {
-
-// A name on disk as text; empty when the bytes are not a name this program
-// could spell (invalid UTF-8, for one), so such an entry never matches.
-QString NameAsText(const QByteArray& name) {
-    const QString text = QFile::decodeName(name);
-    return QFile::encodeName(text) == name ? text : QString();
-}
-
-}  // namespace
 
 TEntrySearch SearchEntry(const QString& path) {
     TEntrySearch search;
+    // An empty path names nothing; taking its empty folder for the root would
+    // write where the game has no business.
+    if (path.isEmpty())
+        return search;
+    const QString folder = FolderOf(path) + u'/';
+    if (!ChangeFolder(folder))
+        return search;
     const QString fileName = FileNameOf(path);
-    const QByteArray folder = QFile::encodeName(FolderOf(path) + u'/');
-    const QByteArray exactName = QFile::encodeName(fileName);
-    search.NewFilePath = folder + exactName;
     std::vector<TFolderEntry> entries;
-    if (fileName.isEmpty() || !ChangeFolder(folder) || !ListFolder(folder, entries))
+    if (fileName.isEmpty() || !ListFolder(folder, entries))
         return search;
 
+    // A name no file can have (one holding a NUL, say) is taken by nothing
+    // and may not be created either.
+    search.NewFilePath = ToNativePath(folder + fileName);
+    if (search.NewFilePath.isEmpty())
+        return search;
     const QString wanted = LowerCyr(fileName);
     search.NameTaken = false;
     for (const TFolderEntry& entry : entries) {
-        const QString name = NameAsText(entry.Name);
-        if (name.isEmpty() || LowerCyr(name) != wanted)
+        if (LowerCyr(entry.Name) != wanted)
             continue;
         search.NameTaken = true;
         // The entry spelled exactly as asked wins over other spellings.
-        const bool better = !search.Found() || entry.Name == exactName;
+        const bool better = !search.Found() || entry.Name == fileName;
         if (entry.Kind == TEntryKind::RegularFile && better)
-            search.FilePath = folder + entry.Name;
+            search.FilePath = ToNativePath(folder + entry.Name);
     }
     return search;
 }

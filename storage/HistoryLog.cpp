@@ -2,6 +2,7 @@
 
 #include "storage/HistoryLines.h"
 #include "storage/LineFiles.h"
+#include "util/Text.h"
 #include "util/Clock.h"
 
 namespace {
@@ -23,7 +24,7 @@ QString LineOf(const HistoryEvent& event) {
 
 const QString HistoryLog::FileName = QStringLiteral("История.txt");
 
-HistoryLog::HistoryLog(const QString& folder) : filePath(folder + u'/' + FileName) {}
+HistoryLog::HistoryLog(const std::optional<QString>& folder) : filePath(PathInFolder(folder, FileName)) {}
 
 void HistoryLog::open() {
     if (!FileExistsExact(filePath))

@@ -3,11 +3,12 @@
 #include "model/HistoryEvents.h"
 
 #include <QString>
+#include <optional>
 
 class HistoryLog {
 public:
-    // The file of that name in `folder`.
-    explicit HistoryLog(const QString& folder);
+    // The file of that name in `folder`; no file at all where the folder is unknown.
+    explicit HistoryLog(const std::optional<QString>& folder);
 
     const QString& path() const { return filePath; }
 

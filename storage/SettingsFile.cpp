@@ -6,7 +6,7 @@
 
 const QString SettingsFile::FileName = QStringLiteral("Программа.ini");
 
-SettingsFile::SettingsFile(const QString& folder) : filePath(folder + u'/' + FileName) {}
+SettingsFile::SettingsFile(const std::optional<QString>& folder) : filePath(PathInFolder(folder, FileName)) {}
 
 void SettingsFile::load(const QString& title) {
     QStringList read;

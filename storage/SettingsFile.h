@@ -4,12 +4,13 @@
 #include "model/GameSettings.h"
 
 #include <QString>
+#include <optional>
 #include <QStringList>
 
 class SettingsFile {
 public:
-    // The file of that name in `folder`.
-    explicit SettingsFile(const QString& folder);
+    // The file of that name in `folder`; no file at all where the folder is unknown.
+    explicit SettingsFile(const std::optional<QString>& folder);
 
     const QString& path() const { return filePath; }
     const QStringList& lines() const { return fileLines; }

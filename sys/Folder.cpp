@@ -1,5 +1,7 @@
 #include "sys/Folder.h"
 
+#include "sys/NativePath.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <memory>
@@ -36,8 +38,8 @@ TEntryKind KindOfEntry(DIR* folder, const dirent* entry) {
 
 }  // namespace
 
-bool ListFolder(const QByteArray& folder, std::vector<TFolderEntry>& entries) {
-    const std::unique_ptr<DIR, int (*)(DIR*)> listing(opendir(folder.constData()), closedir);
+bool ListFolder(const QString& folder, std::vector<TFolderEntry>& entries) {
+    const std::unique_ptr<DIR, int (*)(DIR*)> listing(opendir(ToNativePath(folder).constData()), closedir);
     if (!listing)
         return false;
     entries.clear();
@@ -45,16 +47,11 @@ bool ListFolder(const QByteArray& folder, std::vector<TFolderEntry>& entries) {
         const QByteArray name(entry->d_name);
         if (name == "." || name == "..")
             continue;
-        entries.push_back({name, KindOfEntry(listing.get(), entry)});
+        entries.push_back({FromNativePath(name), KindOfEntry(listing.get(), entry)});
     }
     return true;
 }
 
-bool ChangeFolder(const QByteArray& folder) {
-    return chdir(folder.constData()) == 0;
-}
-
-QByteArray CurrentFolder() {
-    const std::unique_ptr<char, void (*)(void*)> path(getcwd(nullptr, 0), free);
-    return path ? QByteArray(path.get()) : QByteArray();
+bool ChangeFolder(const QString& folder) {
+    return chdir(ToNativePath(folder).constData()) == 0;
 }

@@ -1,20 +1,20 @@
 #pragma once
 // Folders: listing their entries with their kinds, and the current directory.
-// Names are the raw bytes stored on disk.
-#include <QByteArray>
+// Paths and names are text that converts back to the bytes on disk exactly
+// (sys/NativePath.h).
+#include <QString>
 #include <vector>
 
 enum class TEntryKind { RegularFile, Directory, SymbolicLink, Device, Pipe, Socket, Unknown };
 
 struct TFolderEntry {
-    QByteArray Name;
+    QString Name;
     TEntryKind Kind;
 };
 
 // The entries of `folder` ("." and ".." left out), in the order the file
 // system delivers them; false when the folder cannot be listed.
-bool ListFolder(const QByteArray& folder, std::vector<TFolderEntry>& entries);
+bool ListFolder(const QString& folder, std::vector<TFolderEntry>& entries);
 
 // Makes `folder` the process's current directory; false when that fails.
-bool ChangeFolder(const QByteArray& folder);
-QByteArray CurrentFolder();
+bool ChangeFolder(const QString& folder);

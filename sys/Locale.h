@@ -3,5 +3,7 @@
 #include <QChar>
 
 // The character between hours, minutes and seconds in the locale's time
-// format; a colon when the locale does not tell.
+// format when that is one punctuation character (":" or "." in use today);
+// a colon otherwise, for instance where the format writes words between the
+// numbers, as Japanese "09時07分03秒" does, or does not tell.
 QChar TimeSeparator();

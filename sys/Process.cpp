@@ -1,14 +1,24 @@
 #include "sys/Process.h"
 
+#include "sys/NativePath.h"
+
+#include <QByteArray>
 #include <cerrno>
 #include <ctime>
-#include <limits.h>
 #include <unistd.h>
 
-QByteArray ExecutablePath() {
-    char buffer[PATH_MAX];
-    const ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer);
-    return length > 0 ? QByteArray(buffer, length) : QByteArray();
+QString ExecutablePath() {
+    // readlink cuts the target to the buffer without saying so: a target that
+    // fills the whole buffer may be longer, so read again with a larger one.
+    QByteArray buffer(256, Qt::Uninitialized);
+    for (;;) {
+        const ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size());
+        if (length <= 0)
+            return QString();
+        if (length < buffer.size())
+            return FromNativePath(buffer.left(length));
+        buffer.resize(buffer.size() * 2);
+    }
 }
 
 void SleepMilliseconds(int milliseconds) {

@@ -3,8 +3,9 @@
 #include "sys/Process.h"
 #include "util/Text.h"
 
-#include <QFile>
-
-QString ExeFolder() {
-    return FolderOf(QFile::decodeName(ExecutablePath()));
+std::optional<QString> ExeFolder() {
+    const QString executable = ExecutablePath();
+    if (executable.isEmpty())
+        return std::nullopt;
+    return FolderOf(executable);
 }

@@ -7,6 +7,20 @@
 
 namespace {
 
+#ifdef Q_OS_WIN
+constexpr char16_t PathSeparator = u'\\';
+#else
+constexpr char16_t PathSeparator = u'/';
+#endif
+
+qsizetype LastSeparator(const QString& path) {
+#ifdef Q_OS_WIN
+    return std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/'));
+#else
+    return path.lastIndexOf(PathSeparator);
+#endif
+}
+
 // What is left of a text once everything but digits and a leading minus is
 // dropped; "0" when no digit remains.
 QString NumberDigits(const QString& text) {
@@ -64,7 +78,7 @@ QString LowerCyr(const QString& text) {
 }
 
 TPathParts SplitPath(const QString& path) {
-    const qsizetype separator = std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/'));
+    const qsizetype separator = LastSeparator(path);
     qsizetype dot = path.lastIndexOf(u'.');
     if (dot <= separator)
         dot = path.size();
@@ -85,4 +99,10 @@ QString FileNameOf(const QString& path) {
     while (parts.Extension.isEmpty() && name.endsWith(u'.'))
         name.chop(1);
     return name;
+}
+
+QString PathInFolder(const std::optional<QString>& folder, const QString& fileName) {
+    if (!folder)
+        return QString();
+    return *folder + PathSeparator + fileName;
 }

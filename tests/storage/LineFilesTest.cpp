@@ -1,6 +1,7 @@
 #include "Entries.h"
 #include "support/TempFolder.h"
 #include "storage/LineFiles.h"
+#include "sys/NativePath.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -83,25 +85,83 @@ TEST(FileExistsExact, AcceptsAPlainFileWhoseNameMatchesAfterLowerCyr) {
     }
 }
 
+struct TCurrentFolderCase {
+    const char* What;
+    QString Asked;   // inside the test's folder
+    QString Current; // the current directory afterwards, inside the test's folder
+};
+
 TEST(FileExistsExact, LeavesTheFolderAsTheCurrentDirectory) {
     TempFolder folder;
-    const QString inner = folder.File(QStringLiteral("папка"));
-    ASSERT_TRUE(QDir().mkdir(inner));
-    EXPECT_FALSE(FileExistsExact(inner + QStringLiteral("/нет.txt")));
-    EXPECT_EQ(QDir::currentPath(), QFileInfo(inner).canonicalFilePath());
-    EXPECT_FALSE(FileExistsExact(folder.File(QStringLiteral("нет/нет.txt"))));
-    EXPECT_EQ(QDir::currentPath(), QFileInfo(inner).canonicalFilePath());
+    ASSERT_TRUE(QDir(folder.Path()).mkdir(QStringLiteral("папка")));
+    const TCurrentFolderCase cases[] = {
+        {"missing file", QStringLiteral("папка/нет.txt"), QStringLiteral("папка")},
+        {"missing folder", QStringLiteral("нет/нет.txt"), QStringLiteral("папка")},
+        {"no file name", QString(), QString()},
+        {"no file name in a folder", QStringLiteral("папка/"), QStringLiteral("папка")},
+    };
+    for (const TCurrentFolderCase& c : cases) {
+        EXPECT_FALSE(FileExistsExact(folder.Path() + u'/' + c.Asked)) << c.What;
+        EXPECT_EQ(QDir::currentPath(), QFileInfo(folder.File(c.Current)).canonicalFilePath()) << c.What;
+    }
 }
 
-TEST(FileExistsExact, PassesOverANameThatIsNotValidUtf8) {
+TEST(LineFiles, RefuseAnEmptyPathTouchingNothing) {
     TempFolder folder;
-    const QByteArray raw = QFile::encodeName(folder.Path()) + "/\xFF\xFE.txt";
+    ASSERT_TRUE(QDir::setCurrent(folder.Path()));
+    const QStringList rootBefore = EntryNames(QStringLiteral("/"));
+    QStringList lines = {QStringLiteral("old")};
+    EXPECT_FALSE(FileExistsExact(QString()));
+    EXPECT_NE(ReadLines(lines, QString()), TReadResult::Read);
+    EXPECT_FALSE(WriteLineFile(lines, QString()));
+    AppendLine(QString(), QStringLiteral("x"));
+    CreateEmptyFile(QString());
+    EXPECT_EQ(QDir::currentPath(), QFileInfo(folder.Path()).canonicalFilePath());
+    EXPECT_EQ(EntryNames(folder.Path()), QStringList());
+    EXPECT_EQ(EntryNames(QStringLiteral("/")), rootBefore);
+}
+
+// A folder of files made by its bytes, removed with all it holds at the end
+// (QTemporaryDir cannot remove names that are not UTF-8).
+class TRawFolder {
+public:
+    explicit TRawFolder(const QByteArray& path) : Path(path) { ::mkdir(path.constData(), 0700); }
+    ~TRawFolder() {
+        if (DIR* folder = opendir(Path.constData())) {
+            while (const dirent* entry = readdir(folder))
+                unlinkat(dirfd(folder), entry->d_name, 0);
+            closedir(folder);
+        }
+        ::rmdir(Path.constData());
+    }
+    const QByteArray Path;
+};
+
+// Names as the system gives them, also those that are not UTF-8 (an archive
+// unpacked from a Windows-1251 system): found, read and written like any other.
+TEST(LineFiles, WorkWithNamesThatAreNotValidUtf8) {
+    TempFolder folder;
+    const TRawFolder game(ToNativePath(folder.Path()) + "/\xC8\xE3\xF0\xE0");  // "Игра" in Windows-1251
+    const QByteArray& inner = game.Path;
+    const QByteArray raw = inner + "/\xC8\xF1\xF2.txt";
     ASSERT_EQ(::close(::open(raw.constData(), O_CREAT | O_WRONLY, 0644)), 0);
-    EXPECT_FALSE(FileExistsExact(folder.File(QStringLiteral("\uFFFD\uFFFD.txt"))));
-    AppendLine(folder.File(QStringLiteral("\uFFFD\uFFFD.txt")), QStringLiteral("x"));
+    const QString path = FromNativePath(raw);
+
+    EXPECT_TRUE(FileExistsExact(path));
+    AppendLine(path, QStringLiteral("строка"));
+    ASSERT_TRUE(WriteLineFile({QStringLiteral("Игра")}, FromNativePath(inner) + QStringLiteral("/Программа.ini")));
+    QStringList lines;
+    EXPECT_TRUE(ReadLineFile(lines, path));
+    EXPECT_EQ(lines, QStringList({QStringLiteral("строка")}));
+    EXPECT_TRUE(ReadLineFile(lines, FromNativePath(inner) + QStringLiteral("/ПРОГРАММА.INI")));
+    EXPECT_EQ(lines, QStringList({QStringLiteral("Игра")}));
+
+    // The same name spelled with replacement characters is another name.
+    const QString replaced = FromNativePath(inner) + QStringLiteral("/\uFFFD\uFFFD\uFFFD.txt");
+    EXPECT_FALSE(FileExistsExact(replaced));
     struct stat status;
     ASSERT_EQ(::stat(raw.constData(), &status), 0);
-    EXPECT_EQ(status.st_size, 0);
+    EXPECT_EQ(status.st_size, 8);  // the line, in Windows-1251, and CR LF
 }
 
 TEST(WriteLineFile, WritesTheTextFormInWindows1251) {

@@ -1,6 +1,5 @@
 #include "sys/Locale.h"
 #include "util/Clock.h"
-#include "util/ExeFolder.h"
 #include "util/Random.h"
 
 #include <QCoreApplication>
@@ -27,10 +26,6 @@ TEST(NowText, IsTheLocalTimeAsDayMonthYearHoursMinutesSeconds) {
     const QDateTime read = QDateTime::fromString(standard, QStringLiteral("dd.MM.yyyy HH:mm:ss"));
     EXPECT_GE(read, before.addMSecs(-before.time().msec()));
     EXPECT_LE(read, after);
-}
-
-TEST(ExeFolder, IsTheExecutablesFolder) {
-    EXPECT_EQ(ExeFolder(), QCoreApplication::applicationDirPath());
 }
 
 TEST(RandomBelow, DrawsEveryValueOfTheRangeAndNoOther) {

@@ -1,0 +1,157 @@
+// The folder beside the executable, wherever the executable lies: this test
+// program is started again from places of odd names and reports what it finds.
+#include "sys/NativePath.h"
+#include "util/ExeFolder.h"
+#include "util/Text.h"
+
+#include "support/QtPrinting.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// Set when ExeFolder.IsFoundWhereverTheExecutableLies starts this program: the
+// folder the copy lies in (hex of its bytes), and whether it may come back
+// unknown instead.
+const char* const ExpectedFolderVariable = "KV_EXPECTED_EXE_FOLDER";
+const char* const MayBeUnknownVariable = "KV_EXE_FOLDER_MAY_BE_UNKNOWN";
+
+TEST(ExeFolder, IsTheFolderOfThisExecutable) {
+    const std::optional<QString> folder = ExeFolder();
+    if (!qEnvironmentVariableIsSet(ExpectedFolderVariable)) {
+        EXPECT_EQ(folder, QCoreApplication::applicationDirPath());
+        return;
+    }
+    if (!folder) {
+        EXPECT_TRUE(qEnvironmentVariableIsSet(MayBeUnknownVariable)) << "folder unknown";
+        EXPECT_EQ(PathInFolder(folder, QStringLiteral("Программа.ini")), QString());
+        return;
+    }
+    EXPECT_EQ(ToNativePath(*folder), QByteArray::fromHex(qgetenv(ExpectedFolderVariable)));
+}
+
+// Folders made one below the other inside a temporary folder, through file
+// descriptors, so that their path may grow beyond what a system call takes,
+// with this test program linked (or copied) into the deepest; all removed
+// again at the end. The program is started through symbolic links of short
+// plain names, each spanning some of the folders, so that neither the length
+// nor the bytes of the folders' names stand in the way of starting it.
+class TOddPlace {
+public:
+    TOddPlace(const QTemporaryDir& base, const std::vector<QByteArray>& folders, const QByteArray& executable)
+        : Executable(executable) {
+        Path = ToNativePath(base.path());
+        Launch = Path;
+        Fds.push_back(::open(Path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        QByteArray span;  // the folders the next link leads through
+        size_t spanStart = 0;
+        for (size_t level = 0; level < folders.size(); ++level) {
+            if (mkdirat(Fds.back(), folders[level].constData(), 0700) != 0)
+                return;
+            Folders.push_back(folders[level]);
+            Fds.push_back(::openat(Fds.back(), folders[level].constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+            Path += '/' + folders[level];
+            span += (span.isEmpty() ? "" : "/") + folders[level];
+            const bool spanFull = level + 1 == folders.size() || span.size() + folders[level + 1].size() > 2000;
+            if (spanFull) {
+                if (!AddLink(spanStart, span))
+                    return;
+                span.clear();
+                spanStart = level + 1;
+            }
+        }
+        const QByteArray self = ToNativePath(QCoreApplication::applicationFilePath());
+        Placed = linkat(AT_FDCWD, self.constData(), Fds.back(), executable.constData(), 0) == 0 || Copy(self);
+        Launch += '/' + executable;
+    }
+    ~TOddPlace() {
+        unlinkat(Fds.back(), Executable.constData(), 0);
+        for (const auto& [level, name] : Links)
+            unlinkat(Fds[level], name.constData(), 0);
+        for (size_t level = Folders.size(); level > 0; --level)
+            unlinkat(Fds[level - 1], Folders[level - 1].constData(), AT_REMOVEDIR);
+        for (int fd : Fds)
+            ::close(fd);
+    }
+
+    bool Placed = false;
+    QByteArray Path;    // the folder that holds the executable
+    QByteArray Launch;  // the executable, through the links
+
+private:
+    bool AddLink(size_t level, const QByteArray& target) {
+        const QByteArray name = "via" + QByteArray::number(qulonglong(Links.size()));
+        if (symlinkat(target.constData(), Fds[level], name.constData()) != 0)
+            return false;
+        Links.emplace_back(level, name);
+        Launch += '/' + name;
+        return true;
+    }
+
+    // For a temporary folder on another file system than the build.
+    bool Copy(const QByteArray& self) const {
+        const int from = ::open(self.constData(), O_RDONLY | O_CLOEXEC);
+        const int to = ::openat(Fds.back(), Executable.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0700);
+        char buffer[65536];
+        ssize_t got = 0;
+        bool copied = from >= 0 && to >= 0;
+        while (copied && (got = ::read(from, buffer, sizeof buffer)) > 0)
+            copied = ::write(to, buffer, got) == got;
+        ::close(from);
+        ::close(to);
+        return copied && got == 0;
+    }
+
+    QByteArray Executable;
+    std::vector<QByteArray> Folders;
+    std::vector<int> Fds;  // the base, then each folder
+    std::vector<std::pair<size_t, QByteArray>> Links;
+};
+
+struct TPlaceCase {
+    const char* What;
+    std::vector<QByteArray> Folders;
+    QByteArray Executable;
+    bool MayBeUnknown;
+};
+
+TEST(ExeFolder, IsFoundWhereverTheExecutableLies) {
+    const TPlaceCase cases[] = {
+        {"a plain folder", {"game"}, "kvadrola", false},
+        {"a folder named in Windows-1251", {"\xC8\xE3\xF0\xE0"}, "kvadrola", false},
+        {"a folder named in UTF-8", {"\xD0\x98\xD0\xB3\xD1\x80\xD0\xB0"}, "kvadrola", false},
+        {"an executable named with a backslash", {"game"}, "kv\\adrola", false},
+        // Longer than the kernel reports (PATH_MAX): known exactly or not at all.
+        {"a path of more than 4096 bytes", std::vector<QByteArray>(18, QByteArray(250, 'd')), "kvadrola", true},
+    };
+    const QTemporaryDir base;
+    ASSERT_TRUE(base.isValid());
+    for (const TPlaceCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        const TOddPlace place(base, c.Folders, c.Executable);
+        ASSERT_TRUE(place.Placed);
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(ExpectedFolderVariable), QString::fromLatin1(place.Path.toHex()));
+        if (c.MayBeUnknown)
+            environment.insert(QString::fromLatin1(MayBeUnknownVariable), QStringLiteral("1"));
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QString::fromLatin1(place.Launch),
+                    {QStringLiteral("--gtest_filter=ExeFolder.IsTheFolderOfThisExecutable")});
+        ASSERT_TRUE(child.waitForFinished(60000));
+        const QByteArray output = child.readAll();
+        EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+        EXPECT_TRUE(output.contains("[  PASSED  ] 1 test.")) << output.toStdString();
+    }
+}
+
+}  // namespace
