@@ -19,7 +19,8 @@ const int NoticePixelHeight = 32;
 }  // namespace
 
 SplashWindow::SplashWindow(QWidget& game, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), ui(std::make_unique<Ui::SplashWindow>()),
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      ui(std::make_unique<Ui::SplashWindow>()),
       gameWindow(game) {
     Q_INIT_RESOURCE(splash);
     ui->setupUi(this);
@@ -31,6 +32,7 @@ SplashWindow::SplashWindow(QWidget& game, QWidget* parent)
 
     phaseClock.setTimerType(Qt::PreciseTimer);
     phaseClock.setInterval(SplashMs);
+    blinkClock.setTimerType(Qt::PreciseTimer);
     blinkClock.setInterval(BlinkMs);
     connect(&phaseClock, &QTimer::timeout, this, Handler(this, &SplashWindow::onPhaseTick));
     connect(&blinkClock, &QTimer::timeout, this, Handler(this, &SplashWindow::onBlinkTick));

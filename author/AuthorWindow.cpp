@@ -37,8 +37,12 @@ QPixmap Photo(int index) {
 }  // namespace
 
 AuthorWindow::AuthorWindow(const KeyStateTable& keyTable, QWidget* parent)
-    : FixedDialog(parent), keys(keyTable), photo(new ClickableImage(this)), biography(new QPlainTextEdit(this)),
-      closeButton(new QPushButton(QStringLiteral("Исчезни!"), this)), closeTimer(new QTimer(this)) {
+    : FixedDialog(parent),
+      keys(keyTable),
+      photo(new ClickableImage(this)),
+      biography(new QPlainTextEdit(this)),
+      closeButton(new QPushButton(QStringLiteral("Исчезни!"), this)),
+      closeTimer(new QTimer(this)) {
     RegisterAuthorPhotos();
     setWindowTitle(AuthorCredit());
     setFont(SansSerifFont(PointsToPixels(8)));

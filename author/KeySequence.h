@@ -9,8 +9,7 @@ constexpr int StepCount = 15;
 constexpr int FirstDigitStep = 7;  // index of the first digit in KeySequence
 
 constexpr std::array<int, StepCount> KeySequence = {
-    'K', 'V', 'A', 'D', 'R', 'O', 'L',
-    '3', '1', '4', '1', '5', '9', '2', '6',
+    'K', 'V', 'A', 'D', 'R', 'O', 'L', '3', '1', '4', '1', '5', '9', '2', '6',
 };
 
 constexpr bool SequenceHasItsShape() {

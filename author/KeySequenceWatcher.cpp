@@ -12,7 +12,10 @@ constexpr qint64 PauseThatClears = 5000;
 }  // namespace
 
 KeySequenceWatcher::KeySequenceWatcher(const KeyStateTable& keyTable, Clock readClock, QObject* parent)
-    : QObject(parent), keys(keyTable), clock(std::move(readClock)), pollTimer(new QTimer(this)),
+    : QObject(parent),
+      keys(keyTable),
+      clock(std::move(readClock)),
+      pollTimer(new QTimer(this)),
       lastStepTime(this->clock()) {
     pollTimer->setObjectName(QStringLiteral("pollTimer"));
     pollTimer->setTimerType(Qt::PreciseTimer);

@@ -6,11 +6,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <unistd.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -82,8 +82,9 @@ int main() {
     const QString ours = folder.filePath(QStringLiteral("История.txt"));
     const QString floor = folder.filePath(QStringLiteral("floor.txt"));
     const std::string floorPath = QFile::encodeName(floor).toStdString();
-    const std::string floorLine = "   \xCF\xEE\xF0\xE0\xE6\xE5\xED\xE8\xE5! \xCE\xF8\xE8\xE1\xEA\xE0 -12 "
-                                  "\xEF\xE8\xEA\xF1\xE5\xEB\xEE\xE2!\r\n";
+    const std::string floorLine =
+        "   \xCF\xEE\xF0\xE0\xE6\xE5\xED\xE8\xE5! \xCE\xF8\xE8\xE1\xEA\xE0 -12 "
+        "\xEF\xE8\xEA\xF1\xE5\xEB\xEE\xE2!\r\n";
 
     std::printf("folder: %s\n", qPrintable(folder.path()));
     std::printf("%-8s %5s %16s %16s %7s\n", "history", "runs", "AppendLine ms", "floor ms", "ratio");

@@ -2,6 +2,10 @@
 // memory at that moment, for the game (its splash) against a minimal Qt
 // Widgets program showing one window. Both run under the offscreen platform
 // and report their first paint through KVADROLA_REPORT_SHOWN.
+#include <poll.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -9,14 +13,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <iterator>
 #include <fstream>
+#include <iterator>
 #include <optional>
-#include <poll.h>
 #include <string>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -90,9 +90,10 @@ std::optional<Sample> Launch(const Program& program) {
     const std::optional<long long> shownAt = ReadShownLine(pipeFds[0]);
     std::optional<Sample> sample;
     if (shownAt) {
-        const long long started = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                      startedAt.time_since_epoch()).count();
-        sample = Sample{(*shownAt - started) / 1e6, StatusField(pid, "VmRSS"), StatusField(pid, "VmHWM")};
+        const long long started =
+            std::chrono::duration_cast<std::chrono::nanoseconds>(startedAt.time_since_epoch()).count();
+        sample =
+            Sample{static_cast<double>(*shownAt - started) / 1e6, StatusField(pid, "VmRSS"), StatusField(pid, "VmHWM")};
     }
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
@@ -130,8 +131,9 @@ void PrintRow(const char* name, const Figures& f) {
 
 void PrintRatio(const char* name, const Figures& game, const Figures& reference) {
     std::printf("%-26s %11.2f %11.2f %11.2f %11.2f\n", name, game.ShownMs / reference.ShownMs,
-                game.FastestMs / reference.FastestMs, static_cast<double>(game.RssKb) / reference.RssKb,
-                static_cast<double>(game.HwmKb) / reference.HwmKb);
+                game.FastestMs / reference.FastestMs,
+                static_cast<double>(game.RssKb) / static_cast<double>(reference.RssKb),
+                static_cast<double>(game.HwmKb) / static_cast<double>(reference.HwmKb));
 }
 
 // A private folder with copies of both programs: the game writes its settings

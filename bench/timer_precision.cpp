@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QTimer>
-#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -39,7 +38,7 @@ struct ErrorFigures {
 
 // Nearest-rank percentile of a sorted list.
 double Percentile(const std::vector<double>& sorted, double percent) {
-    const auto rank = static_cast<size_t>(std::ceil(percent / 100.0 * sorted.size()));
+    const auto rank = static_cast<size_t>(std::ceil(percent / 100.0 * static_cast<double>(sorted.size())));
     return sorted[std::clamp<size_t>(rank, 1, sorted.size()) - 1];
 }
 

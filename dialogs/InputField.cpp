@@ -55,8 +55,8 @@ void InputField::focusInEvent(QFocusEvent* event) {
     // Entered from the keyboard, Qt puts the caret on the first position;
     // typing goes on behind what the field holds instead.
     const Qt::FocusReason reason = event->reason();
-    if (masked() && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-                     reason == Qt::ShortcutFocusReason))
+    if (masked() &&
+        (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason))
         setCursorPosition(filledEnd());
     else
         keepCaretInFilledPart();

@@ -22,8 +22,8 @@ void InputFields(const InputRequest& request, QStringList& results) {
     results = accepted ? dialog.values() : QStringList();
 }
 
-QString InputValue(const QString& caption, const QString& prompt, const QString& initialText,
-                   const QString& mask, QChar passwordChar) {
+QString InputValue(const QString& caption, const QString& prompt, const QString& initialText, const QString& mask,
+                   QChar passwordChar) {
     QStringList results;
     InputFields({caption, {prompt}, {initialText}, {mask}, {passwordChar}, {}, {}}, results);
     return results.value(0);

@@ -9,8 +9,8 @@
 void InputFields(const InputRequest& request, QStringList& results);
 
 // The one-field form: the field's trimmed text, or empty when not accepted.
-QString InputValue(const QString& caption, const QString& prompt, const QString& initialText,
-                   const QString& mask, QChar passwordChar);
+QString InputValue(const QString& caption, const QString& prompt, const QString& initialText, const QString& mask,
+                   QChar passwordChar);
 
 // Asks for the player's name ("Ввод имени"): up to 18 characters, a letter in
 // the first position in upper case, the others in lower case. Empty when

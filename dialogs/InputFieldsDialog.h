@@ -21,7 +21,7 @@ struct InputRequest {
     QString caption;  // empty: the game's title
     QStringList prompts;
     QStringList initialTexts;
-    QStringList masks;  // Qt input masks of entry positions; empty for a plain field
+    QStringList masks;           // Qt input masks of entry positions; empty for a plain field
     QList<QChar> passwordChars;  // NUL shows the text
     QStringList buttonCaptions;
     QList<ClickHandler> buttonHandlers;

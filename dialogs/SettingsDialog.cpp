@@ -4,18 +4,17 @@
 #include "storage/SettingsFile.h"
 #include "ui/ErrorGuard.h"
 #include "ui/Fonts.h"
-#include "util/Text.h"
 #include "ui_SettingsDialog.h"
+#include "util/Text.h"
 
 #include <QShowEvent>
 
-SettingsDialog::SettingsDialog(GameSettings& settings, SettingsFile& settingsFile, HistoryLog& history,
-                               QWidget* parent)
+SettingsDialog::SettingsDialog(GameSettings& gameSettings, SettingsFile& file, HistoryLog& historyLog, QWidget* parent)
     : FixedDialog(parent),
       ui(std::make_unique<Ui::SettingsDialog>()),
-      settings(settings),
-      settingsFile(settingsFile),
-      history(history) {
+      settings(gameSettings),
+      settingsFile(file),
+      history(historyLog) {
     ui->setupUi(this);
     setClientSize(width(), height());
     setFont(SansSerifFont(PointsToPixels(8)));

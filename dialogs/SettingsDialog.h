@@ -18,8 +18,7 @@ class SettingsDialog;
 class SettingsDialog : public FixedDialog {
     Q_OBJECT
 public:
-    SettingsDialog(GameSettings& settings, SettingsFile& settingsFile, HistoryLog& history,
-                   QWidget* parent = nullptr);
+    SettingsDialog(GameSettings& settings, SettingsFile& settingsFile, HistoryLog& history, QWidget* parent = nullptr);
     ~SettingsDialog() override;
 
     // "Применить": each field's number brought into its setting's range, in

@@ -18,15 +18,15 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <dirent.h>
-#include <fcntl.h>
 #include <map>
 #include <memory>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -64,12 +64,18 @@ QString YoSwapped(QString text) {
 QByteArray Spelled(const QByteArray& asked, TSpelling spelling, const QByteArray& raw) {
     const QString text = FromNativePath(asked);
     switch (spelling) {
-    case TSpelling::Same: return asked;
-    case TSpelling::Upper: return ToNativePath(text.toUpper());
-    case TSpelling::Lower: return ToNativePath(text.toLower());
-    case TSpelling::YoSwapped: return ToNativePath(YoSwapped(text));
-    case TSpelling::Cp1251: return ToCp1251(text);
-    default: return raw;
+    case TSpelling::Same:
+        return asked;
+    case TSpelling::Upper:
+        return ToNativePath(text.toUpper());
+    case TSpelling::Lower:
+        return ToNativePath(text.toLower());
+    case TSpelling::YoSwapped:
+        return ToNativePath(YoSwapped(text));
+    case TSpelling::Cp1251:
+        return ToCp1251(text);
+    default:
+        return raw;
     }
 }
 
@@ -164,10 +170,14 @@ bool Make(const TSandbox& sandbox, int folder, const TEntry& entry) {
         ::close(file);
         return true;
     }
-    case TKind::Folder: return ::mkdirat(folder, name, 0700) == 0;
-    case TKind::LinkToOutsideFile: return ::symlinkat(sandbox.OutsideFile.constData(), folder, name) == 0;
-    case TKind::LinkToOutsideFolder: return ::symlinkat(sandbox.OutsideFolder.constData(), folder, name) == 0;
-    default: return ::mkfifoat(folder, name, 0644) == 0;
+    case TKind::Folder:
+        return ::mkdirat(folder, name, 0700) == 0;
+    case TKind::LinkToOutsideFile:
+        return ::symlinkat(sandbox.OutsideFile.constData(), folder, name) == 0;
+    case TKind::LinkToOutsideFolder:
+        return ::symlinkat(sandbox.OutsideFolder.constData(), folder, name) == 0;
+    default:
+        return ::mkfifoat(folder, name, 0644) == 0;
     }
 }
 

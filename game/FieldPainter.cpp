@@ -23,8 +23,8 @@ qint64 SquareOffset(const FieldView& field, qint64 side) {
     return (field.width() - side) / 2;
 }
 
-void WriteText(FieldView& field, int x, int y, const QString& text, const QColor& fontColour,
-               const QColor& background, int points) {
+void WriteText(FieldView& field, int x, int y, const QString& text, const QColor& fontColour, const QColor& background,
+               int points) {
     Canvas& canvas = field.canvas();
     canvas.fontColor = fontColour;
     canvas.font.setPixelSize(PointsToPixels(points));
@@ -66,10 +66,9 @@ void Paint(FieldView& field, const WipeField&) {
 void Paint(FieldView& field, const WelcomeScreen&) {
     const int width = field.width();
     const int height = field.height();
-    WriteText(field, MaxOf({0, width / 2 - 145}), 5, QStringLiteral("Добро пожаловать в игру"), Blue,
-              FieldBackground, TextPoints);
-    WriteText(field, MaxOf({0, width / 2 - 100}), MaxOf({40, height / 2 - 30}), GameTitle, Red, Lime,
-              TitlePoints);
+    WriteText(field, MaxOf({0, width / 2 - 145}), 5, QStringLiteral("Добро пожаловать в игру"), Blue, FieldBackground,
+              TextPoints);
+    WriteText(field, MaxOf({0, width / 2 - 100}), MaxOf({40, height / 2 - 30}), GameTitle, Red, Lime, TitlePoints);
 }
 
 void Paint(FieldView& field, const VictoryTexts& texts) {

@@ -10,10 +10,10 @@
 #include <optional>
 
 struct GameUpdate {
-    QList<FieldStep> field;                // drawn in this order
-    QList<HistoryEvent> history;           // appended in this order
-    std::optional<GamePhase> status;       // the status text now due
-    bool showKeysHint = false;             // the idle screen's keys hint
-    std::optional<qint32> tickInterval;    // the game clock's new period, ms
-    bool pointerToWindowCorner = false;    // move the mouse pointer out of the field's way
+    QList<FieldStep> field;              // drawn in this order
+    QList<HistoryEvent> history;         // appended in this order
+    std::optional<GamePhase> status;     // the status text now due
+    bool showKeysHint = false;           // the idle screen's keys hint
+    std::optional<qint32> tickInterval;  // the game clock's new period, ms
+    bool pointerToWindowCorner = false;  // move the mouse pointer out of the field's way
 };

@@ -4,6 +4,6 @@
 #include <QtGlobal>
 
 QString PlayerLine(const QString& playerName, const QString& now);  // "%s :> %s"
-QString VictoryLine();                                                // "   Победа!"
-QString DefeatLine(qint32 error);                                     // "   Поражение! Ошибка %d пикселов!"
+QString VictoryLine();                                              // "   Победа!"
+QString DefeatLine(qint32 error);  // "   Поражение! Ошибка %d пикселов!"
 QString SettingsLine(qint32 squareSize, qint32 frameWidth, qint32 tickInterval);

@@ -2,8 +2,8 @@
 
 #include "storage/HistoryLines.h"
 #include "storage/LineFiles.h"
-#include "util/Text.h"
 #include "util/Clock.h"
+#include "util/Text.h"
 
 namespace {
 

@@ -32,8 +32,7 @@ bool ReadText(TLockedFile& file, QByteArray& text, TNulBytes nulBytes) {
             text.resize(kept);
             return got == 0;
         }
-        const void* nul = nulBytes == TNulBytes::EndPiece ? std::memchr(text.constData() + kept, 0, got)
-                                                          : nullptr;
+        const void* nul = nulBytes == TNulBytes::EndPiece ? std::memchr(text.constData() + kept, 0, got) : nullptr;
         text.resize(nul ? static_cast<const char*>(nul) - text.constData() : kept + got);
     }
 }
@@ -73,9 +72,7 @@ QByteArray TextFormOf(const QByteArray& text) {
 // Opens the existing file for writing, locked, and starts its replacement:
 // one attempt, retried as opening always is.
 bool OpenForReplacing(const QByteArray& path, TLockedFile& file, TFileReplacement& replacement) {
-    return Attempt([&] {
-        return file.Open(path, TLockMode::Exclusive) && replacement.Begin(path);
-    });
+    return Attempt([&] { return file.Open(path, TLockMode::Exclusive) && replacement.Begin(path); });
 }
 
 bool WriteText(const QByteArray& text, TFileReplacement& replacement) {
@@ -114,7 +111,8 @@ TReadResult ReadLines(QStringList& lines, const QString& path) {
     }
     TLockedFile file;
     QByteArray text;
-    if (!Attempt([&] { return file.Open(entry.FilePath, TLockMode::Shared); }) || !ReadText(file, text, TNulBytes::EndPiece))
+    if (!Attempt([&] { return file.Open(entry.FilePath, TLockMode::Shared); }) ||
+        !ReadText(file, text, TNulBytes::EndPiece))
         return TReadResult::Unreadable;
     lines = SplitLines(FromCp1251(text));
     return TReadResult::Read;

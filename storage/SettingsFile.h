@@ -4,8 +4,8 @@
 #include "model/GameSettings.h"
 
 #include <QString>
-#include <optional>
 #include <QStringList>
+#include <optional>
 
 class SettingsFile {
 public:

@@ -29,11 +29,8 @@ void SetKeyValue(QStringList& lines, const QString& key, const QString& value) {
 
 QStringList SettingsTemplate(const QStringList& lines, const QString& title) {
     return {
-        QStringLiteral("[Программа: %1]").arg(title),
-        QString(),
-        QStringLiteral("[Настройки пользователя программы]"),
-        KeyLine(lines, KeySquareSize, DefaultSquareSize),
-        KeyLine(lines, KeyFrameWidth, DefaultFrameWidth),
-        KeyLine(lines, KeyTickInterval, DefaultTickInterval),
+        QStringLiteral("[Программа: %1]").arg(title),         QString(),
+        QStringLiteral("[Настройки пользователя программы]"), KeyLine(lines, KeySquareSize, DefaultSquareSize),
+        KeyLine(lines, KeyFrameWidth, DefaultFrameWidth),     KeyLine(lines, KeyTickInterval, DefaultTickInterval),
     };
 }

@@ -3,10 +3,10 @@
 #include "sys/FileDescriptor.h"
 #include "sys/NativePath.h"
 
-#include <cstring>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <xcb/xcb.h>
+#include <cstring>
 
 bool XServerAnswers(const QByteArray& display) {
     if (display.isEmpty())

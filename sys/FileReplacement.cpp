@@ -1,11 +1,11 @@
 #include "sys/FileReplacement.h"
 
-#include <atomic>
-#include <cerrno>
-#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
 
 namespace {
 
@@ -45,8 +45,8 @@ bool TFileReplacement::Begin(const QByteArray& target) {
     Abandon();
     static std::atomic<unsigned> counter{0};
     const QByteArray folder = FolderOfPath(target);
-    const QByteArray prefix = folder + (folder.endsWith('/') ? "" : "/") + ".kvadrola-" +
-                              QByteArray::number(getpid()) + '-';
+    const QByteArray prefix =
+        folder + (folder.endsWith('/') ? "" : "/") + ".kvadrola-" + QByteArray::number(getpid()) + '-';
     for (;;) {
         const QByteArray path = prefix + QByteArray::number(counter++) + ".tmp";
         Temp = TFileDescriptor(::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, NewFileMode));
@@ -87,8 +87,8 @@ bool TFileReplacement::FlushToDisk() {
 }
 
 bool TFileReplacement::MoveInPlace(bool replace) {
-    const bool moved = replace ? ::rename(TempPath.constData(), Target.constData()) == 0
-                               : RenameWithoutReplacing(TempPath, Target);
+    const bool moved =
+        replace ? ::rename(TempPath.constData(), Target.constData()) == 0 : RenameWithoutReplacing(TempPath, Target);
     if (!moved)
         return false;
     TempPath.clear();

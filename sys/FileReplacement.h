@@ -4,8 +4,8 @@
 // any point leaves the old file as it was and no temporary file behind.
 #include "sys/FileDescriptor.h"
 
-#include <QByteArray>
 #include <sys/types.h>
+#include <QByteArray>
 
 class TFileReplacement {
 public:

@@ -1,7 +1,7 @@
 #include "sys/Locale.h"
 
-#include <cstring>
 #include <langinfo.h>
+#include <cstring>
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "sys/LockedFile.h"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+#include <cerrno>
 
 bool TLockedFile::Open(const QByteArray& path, TLockMode mode) {
     Close();

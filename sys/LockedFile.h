@@ -8,8 +8,8 @@
 // a file that is gone and the open fails as well.
 #include "sys/FileDescriptor.h"
 
-#include <QByteArray>
 #include <sys/stat.h>
+#include <QByteArray>
 
 enum class TLockMode {
     Shared,     // reading: other readers may hold the file too

@@ -2,10 +2,10 @@
 
 #include "sys/NativePath.h"
 
+#include <unistd.h>
 #include <QByteArray>
 #include <cerrno>
 #include <ctime>
-#include <unistd.h>
 
 QString ExecutablePath() {
     // readlink cuts the target to the buffer without saying so: a target that

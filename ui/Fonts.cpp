@@ -10,9 +10,8 @@ const QString DesignedFamily = QStringLiteral("MS Sans Serif");
 }
 
 void InstallFontFallback() {
-    QFont::insertSubstitutions(DesignedFamily, {QStringLiteral("DejaVu Sans"),
-                                                QStringLiteral("Liberation Sans"),
-                                                QStringLiteral("FreeSans")});
+    QFont::insertSubstitutions(
+        DesignedFamily, {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"), QStringLiteral("FreeSans")});
 }
 
 int PointsToPixels(int points) {

@@ -5,7 +5,6 @@
 #include <QMessageBox>
 
 void ShowMessageBox(const QString& caption, const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, caption.isEmpty() ? GameTitle : caption, text,
-                    QMessageBox::Ok);
+    QMessageBox box(QMessageBox::NoIcon, caption.isEmpty() ? GameTitle : caption, text, QMessageBox::Ok);
     box.exec();
 }

@@ -18,8 +18,7 @@ protected:
             // Reported once the paint has been handled and flushed.
             QTimer::singleShot(0, [] {
                 const auto now = std::chrono::steady_clock::now().time_since_epoch();
-                std::printf("shown %lld\n",
-                            static_cast<long long>(std::chrono::nanoseconds(now).count()));
+                std::printf("shown %lld\n", static_cast<long long>(std::chrono::nanoseconds(now).count()));
                 std::fflush(stdout);
             });
         }

@@ -6,8 +6,7 @@
 // handler it arose in and the application's error report shows Message().
 class EConvertError : public std::runtime_error {
 public:
-    explicit EConvertError(const QString& message)
-        : std::runtime_error(message.toStdString()), Text(message) {}
+    explicit EConvertError(const QString& message) : std::runtime_error(message.toStdString()), Text(message) {}
     const QString& Message() const { return Text; }
 
 private:

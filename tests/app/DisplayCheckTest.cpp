@@ -4,22 +4,22 @@
 // socket and a stale one left behind by a compositor that is gone.
 #include "app/DisplayCheck.h"
 
+#include <gtest/gtest.h>
 #include <QByteArray>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
-#include <memory>
-#include <optional>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <memory>
+#include <optional>
 
 namespace {
 
-const char* const Variables[] = {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE",
-                                 "XDG_RUNTIME_DIR", "WAYLAND_SOCKET"};
+const char* const Variables[] = {"QT_QPA_PLATFORM",  "DISPLAY",         "WAYLAND_DISPLAY",
+                                 "XDG_SESSION_TYPE", "XDG_RUNTIME_DIR", "WAYLAND_SOCKET"};
 constexpr int VariableCount = std::size(Variables);
 
 // Sets the variables for one case and puts the old values back after.
@@ -61,11 +61,11 @@ class DisplayCheck : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         X11 = std::make_unique<QProcess>();
-        X11->start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                            QStringLiteral("0"), QStringLiteral("64x64x24"),
-                                            QStringLiteral("-nolisten"), QStringLiteral("tcp"),
-                                            // Each check connects and leaves: no reset in between.
-                                            QStringLiteral("-noreset")});
+        X11->start(QStringLiteral("Xvfb"),
+                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                    QStringLiteral("64x64x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                    // Each check connects and leaves: no reset in between.
+                    QStringLiteral("-noreset")});
         if (X11->waitForReadyRead(20000))
             LiveX = ':' + X11->readLine().trimmed();
         for (int number = 600; DeadX.isEmpty(); ++number)
@@ -91,19 +91,28 @@ protected:
 
     static std::optional<QByteArray> X11Value(TX11 x11) {
         switch (x11) {
-        case TX11::Unset: return std::nullopt;
-        case TX11::Empty: return QByteArray();
-        case TX11::Live: return LiveX;
-        default: return DeadX;
+        case TX11::Unset:
+            return std::nullopt;
+        case TX11::Empty:
+            return QByteArray();
+        case TX11::Live:
+            return LiveX;
+        default:
+            return DeadX;
         }
     }
     static std::optional<QByteArray> WaylandValue(TWayland wayland) {
         switch (wayland) {
-        case TWayland::Unset: return std::nullopt;
-        case TWayland::Empty: return QByteArray();
-        case TWayland::Live: return QByteArray(LiveWayland);
-        case TWayland::Stale: return QByteArray(StaleWayland);
-        default: return QByteArray(MissingWayland);
+        case TWayland::Unset:
+            return std::nullopt;
+        case TWayland::Empty:
+            return QByteArray();
+        case TWayland::Live:
+            return QByteArray(LiveWayland);
+        case TWayland::Stale:
+            return QByteArray(StaleWayland);
+        default:
+            return QByteArray(MissingWayland);
         }
     }
     static QByteArray RuntimeFolder() { return QFile::encodeName(Runtime->path()); }
@@ -190,14 +199,19 @@ TEST_F(DisplayCheck, WindowsPossibleOnlyWhereAPlatformQtTriesCanOpenThem) {
         const DisplayEnvironment environment(values);
         const QString message = MissingDisplayMessage();
         EXPECT_EQ(message.isEmpty(), c.windowsPossible) << message.toStdString();
-        if (c.named)
+        if (c.named) {
             EXPECT_TRUE(message.contains(QString::fromUtf8(c.named))) << message.toStdString();
+        }
     }
 }
 
 TEST_F(DisplayCheck, MessageIsOneLineNamingWhatWasTried) {
     const std::optional<QByteArray> values[VariableCount] = {
-        QByteArray("wayland;xcb"), QByteArray(":1\nx"), QByteArray("wayland-\t1"), std::nullopt, std::nullopt,
+        QByteArray("wayland;xcb"),
+        QByteArray(":1\nx"),
+        QByteArray("wayland-\t1"),
+        std::nullopt,
+        std::nullopt,
         std::nullopt,
     };
     const DisplayEnvironment environment(values);

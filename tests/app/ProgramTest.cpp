@@ -9,9 +9,9 @@
 #include "ui/FieldView.h"
 #include "ui/TextLabel.h"
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QMessageBox>
-#include <gtest/gtest.h>
 
 namespace {
 

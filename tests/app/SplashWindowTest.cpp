@@ -8,10 +8,10 @@
 
 #include <QLabel>
 
+#include <gtest/gtest.h>
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
-#include <gtest/gtest.h>
 #include <memory>
 
 namespace {
@@ -34,8 +34,7 @@ protected:
     GameWindow Game{Settings, Log};
     SplashWindow Splash{Game};
     int Fadings = 0;
-    const QMetaObject::Connection Counting =
-        QObject::connect(&Splash, &SplashWindow::faded, [this] { ++Fadings; });
+    const QMetaObject::Connection Counting = QObject::connect(&Splash, &SplashWindow::faded, [this] { ++Fadings; });
 };
 
 TEST_F(ClosingWindow, DesignedLayout) {

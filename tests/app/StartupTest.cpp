@@ -8,10 +8,10 @@
 
 #include <QLabel>
 
+#include <gtest/gtest.h>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QTimer>
-#include <gtest/gtest.h>
 #include <vector>
 
 namespace {
@@ -19,9 +19,7 @@ namespace {
 // Moments (ms on the run's clock) at which the notice appeared or vanished.
 class NoticeWatcher : public QObject {
 public:
-    NoticeWatcher(QWidget* notice, const QElapsedTimer& clock) : Clock(clock) {
-        notice->installEventFilter(this);
-    }
+    NoticeWatcher(QWidget* notice, const QElapsedTimer& clock) : Clock(clock) { notice->installEventFilter(this); }
     struct Change {
         qint64 at;
         bool shown;
@@ -95,8 +93,9 @@ TEST(Startup, SplashThenGameThenFadeToTheEnd) {
     // Opaque until the game window closed, then only ever lower.
     int previous = 255;
     for (const OpacitySample& sample : opacity) {
-        if (sample.at < gameShownAt)
+        if (sample.at < gameShownAt) {
             EXPECT_EQ(sample.value, 255) << "at " << sample.at << " ms";
+        }
         EXPECT_LE(sample.value, previous) << "at " << sample.at << " ms";
         previous = sample.value;
     }

@@ -7,13 +7,13 @@
 #include "author/ClickableImage.h"
 #include "ui/KeyState.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QImage>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -68,8 +68,7 @@ TEST_F(AuthorWindowTest, Layout) {
         EXPECT_EQ(biography->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         EXPECT_EQ(biography->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         EXPECT_EQ(biography->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-        EXPECT_EQ(biography->toPlainText().split(QLatin1Char('\n')),
-                  AuthorBiography().split(QStringLiteral("\r\n")));
+        EXPECT_EQ(biography->toPlainText().split(QLatin1Char('\n')), AuthorBiography().split(QStringLiteral("\r\n")));
 
         auto* button = Part<QPushButton>(window, "closeButton");
         EXPECT_EQ(button->geometry(), QRect(178, 265, 100, 25));

@@ -8,12 +8,12 @@
 #include "author/KeySequenceWatcher.h"
 #include "ui/KeyState.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 #include <memory>
 #include <stdexcept>
 
@@ -108,8 +108,7 @@ std::vector<Timeline> Timelines() {
         {"a pause of 5 s clears the progress", Join({Type(1, 5, 0), Type(6, 15, lastOfFive + 5000)}), 0, 0},
         {"after a pause the chord starts again", Join({Type(1, 5, 0), Type(1, 15, 6000)}), 0, 1},
         {"wrong keys neither advance nor reset",
-         Join({Type(1, 3, 0), {{320, StepKey(6)}, {340, StepKey(12)}, {360, QStringLiteral("Esc")}},
-               Type(4, 15, 400)}),
+         Join({Type(1, 3, 0), {{320, StepKey(6)}, {340, StepKey(12)}, {360, QStringLiteral("Esc")}}, Type(4, 15, 400)}),
          0, 1},
         {"keys out of order do not count", Join({Type(1, 1, 0), Type(3, 3, 100), Type(2, 2, 200)}), 2, 0},
         {"steps without the chord do nothing", Type(2, 15, 0), 0, 0},
@@ -214,7 +213,7 @@ TEST_F(Watcher, NothingOfTheWindowOutlivesItsShowing) {
         EXPECT_TRUE(closeTimer->isActive());
         EXPECT_EQ(closeTimer->interval(), 10);
     });
-    const int topLevelsBefore = QApplication::topLevelWidgets().size();
+    const qsizetype topLevelsBefore = QApplication::topLevelWidgets().size();
     Run(Type(1, 15, 0));
     ASSERT_EQ(windows.Shown(), 1);
     EXPECT_FALSE(window);
@@ -238,8 +237,8 @@ TEST(RunningWatcher, PollsEveryTenMsAndOpensTheWindow) {
     Keyboard keys(&target);
     for (int step = 1; step <= StepCount; ++step) {
         keys.Hold(StepKey(step));
-        const bool seen = QTest::qWaitFor(
-            [&] { return step < StepCount ? watcher.steps()[step - 1] : windows.Shown() == 1; }, 5000);
+        const bool seen =
+            QTest::qWaitFor([&] { return step < StepCount ? watcher.steps()[step - 1] : windows.Shown() == 1; }, 5000);
         ASSERT_TRUE(seen) << "step " << step;
         keys.ReleaseAll();
     }
@@ -256,10 +255,10 @@ struct StepsCase {
 
 TEST(Steps, StepsSetClampsTheRange) {
     const std::vector<StepsCase> cases = {
-        {{true, true, false}, 0, 1, true},   {{true, true, false}, 0, 2, false},
-        {{true, true, false}, -5, 1, true},  {{false, true, true}, -1, 2, false},
-        {{true, true, true}, 1, 99, true},   {{true, false, true}, 2, 99, true},
-        {{false, false, false}, 2, 1, true}, {{false, false, false}, 5, 9, true},
+        {{true, true, false}, 0, 1, true},     {{true, true, false}, 0, 2, false},
+        {{true, true, false}, -5, 1, true},    {{false, true, true}, -1, 2, false},
+        {{true, true, true}, 1, 99, true},     {{true, false, true}, 2, 99, true},
+        {{false, false, false}, 2, 1, true},   {{false, false, false}, 5, 9, true},
         {{false, false, false}, -3, -1, true}, {{true}, 0, 0, true},
     };
     for (const StepsCase& c : cases) {

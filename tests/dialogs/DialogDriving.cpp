@@ -5,8 +5,7 @@
 
 void TypeText(QWidget* control, const QString& text) {
     for (QChar ch : text)
-        QTest::sendKeyEvent(QTest::Click, control, Qt::Key(ch.toUpper().unicode()), QString(ch),
-                            Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Click, control, Qt::Key(ch.toUpper().unicode()), QString(ch), Qt::NoModifier);
 }
 
 MessageBoxWatch::MessageBoxWatch() {

@@ -1,14 +1,13 @@
 #include "dialogs/HelpWindow.h"
 #include "support/Modal.h"
 #include "support/QtPrinting.h"
-#include "support/QtPrinting.h"
 
+#include <gtest/gtest.h>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -82,8 +81,7 @@ TEST_F(HelpWindowTest, TextHasTheFocusAtTheFirstShowing) {
 TEST_F(HelpWindowTest, OnlyTheButtonAndTheCloseBoxClose) {
     const QString text = helpText()->toPlainText();
     const std::function<void()> closings[] = {
-        [&] { QTest::mouseClick(closeButton(), Qt::LeftButton); },
-        [&] { window.close(); },  // the close box, Alt+F4
+        [&] { QTest::mouseClick(closeButton(), Qt::LeftButton); }, [&] { window.close(); },  // the close box, Alt+F4
     };
     for (const auto& closing : closings) {
         open([&] {

@@ -2,8 +2,8 @@
 #include "dialogs/InputField.h"
 #include "support/QtPrinting.h"
 
-#include <QTest>
 #include <gtest/gtest.h>
+#include <QTest>
 
 namespace {
 
@@ -106,7 +106,7 @@ TEST(InputField, TypingAfterAMoveIntoTheUnfilledEnd) {
         const char* Name;
         QString Start;
         std::function<void(InputField&)> Move;
-        int Caret;  // after the move
+        int Caret;     // after the move
         QString Read;  // the name after typing "иван"
     } cases[] = {
         {"click 150 px in", QString(), clickAt(150), 0, QStringLiteral("Иван")},
@@ -115,7 +115,10 @@ TEST(InputField, TypingAfterAMoveIntoTheUnfilledEnd) {
         {"Right", QString(), key(Qt::Key_Right), 0, QStringLiteral("Иван")},
         {"click behind a name", QStringLiteral("пётр"), clickAt(150), 4, QStringLiteral("Пётриван")},
         {"End behind a name", QStringLiteral("пётр"), key(Qt::Key_End), 4, QStringLiteral("Пётриван")},
-        {"double click", QString(), [](InputField& f) { QTest::mouseDClick(&f, Qt::LeftButton, {}, {150, 10}); },
+        {"double click", QString(),
+         [](InputField& f) {
+             QTest::mouseDClick(&f, Qt::LeftButton, {}, {150, 10});
+         },
          0, QStringLiteral("Иван")},
         {"selecting in the unfilled end", QString(),
          [](InputField& f) {

@@ -4,12 +4,12 @@
 #include "support/Modal.h"
 #include "support/QtPrinting.h"
 
+#include <gtest/gtest.h>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyleOptionFrame>
 #include <QTest>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -147,17 +147,23 @@ TEST(InputFields, CountsOfFieldsAndButtons) {
         QSize Client;
     } cases[] = {
         {"nothing given: one field under an empty one-line label", {}, 0, {""}, {216, 91}},
-        {"three prompts and one mask",
-         {{}, {"a", "b", "c"}, {}, {">x;_"}, {}, {}, {}}, 0, {"_", "", ""}, {216, 191}},
+        {"three prompts and one mask", {{}, {"a", "b", "c"}, {}, {">x;_"}, {}, {}, {}}, 0, {"_", "", ""}, {216, 191}},
         {"texts and masks count too",
-         {{}, {"a"}, {"x", "y"}, {"x;_", "x;_", "x;_", "x;_"}, {}, {}, {}}, 0, {"x", "y", "_", "_"},
+         {{}, {"a"}, {"x", "y"}, {"x;_", "x;_", "x;_", "x;_"}, {}, {}, {}},
+         0,
+         {"x", "y", "_", "_"},
          {216, 241}},
         {"password characters add no field",
-         {{}, {"a"}, {}, {}, {QChar('*'), QChar('#'), QChar('+')}, {}, {}}, 0, {""}, {216, 91}},
+         {{}, {"a"}, {}, {}, {QChar('*'), QChar('#'), QChar('+')}, {}, {}},
+         0,
+         {""},
+         {216, 91}},
         {"two handlers, one field: one button, caption missing",
-         {{}, {"a"}, {}, {}, {}, {}, {handler, handler}}, 1, {""}, {299, 91}},
-        {"captions add no button",
-         {{}, {"a", "b"}, {}, {}, {}, {"x", "y", "z"}, {handler}}, 1, {"", ""}, {299, 141}},
+         {{}, {"a"}, {}, {}, {}, {}, {handler, handler}},
+         1,
+         {""},
+         {299, 91}},
+        {"captions add no button", {{}, {"a", "b"}, {}, {}, {}, {"x", "y", "z"}, {handler}}, 1, {"", ""}, {299, 141}},
     };
     for (const auto& c : cases) {
         Ask(c.Asked, [&](QDialog* dialog) {
@@ -193,18 +199,17 @@ TEST(InputFields, ExtraButtonBesideItsField) {
 
 TEST(InputFields, OkWithEveryFieldEmptyAsksForData) {
     MessageBoxWatch watch;
-    const QStringList results =
-        Ask({{}, {"Имя", "Город"}, {}, {}, {}, {}, {}}, [&](QDialog* dialog) {
-            QPushButton* ok = Button(dialog, QStringLiteral("OK"));
-            QTest::mouseClick(ok, Qt::LeftButton);
-            ASSERT_EQ(watch.Boxes.size(), 1);
-            EXPECT_EQ(watch.Boxes[0].Title, QStringLiteral("Квадрола"));
-            EXPECT_EQ(watch.Boxes[0].Text, QStringLiteral("Пожалуйста, введите требуемые данные!"));
-            EXPECT_EQ(watch.Boxes[0].Icon, QMessageBox::NoIcon);
-            EXPECT_TRUE(dialog->isVisible());
-            TypeText(Fields(dialog)[1], QStringLiteral("Тверь"));
-            QTest::mouseClick(ok, Qt::LeftButton);
-        });
+    const QStringList results = Ask({{}, {"Имя", "Город"}, {}, {}, {}, {}, {}}, [&](QDialog* dialog) {
+        QPushButton* ok = Button(dialog, QStringLiteral("OK"));
+        QTest::mouseClick(ok, Qt::LeftButton);
+        ASSERT_EQ(watch.Boxes.size(), 1);
+        EXPECT_EQ(watch.Boxes[0].Title, QStringLiteral("Квадрола"));
+        EXPECT_EQ(watch.Boxes[0].Text, QStringLiteral("Пожалуйста, введите требуемые данные!"));
+        EXPECT_EQ(watch.Boxes[0].Icon, QMessageBox::NoIcon);
+        EXPECT_TRUE(dialog->isVisible());
+        TypeText(Fields(dialog)[1], QStringLiteral("Тверь"));
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
     EXPECT_EQ(results, (QStringList{QString(), QStringLiteral("Тверь")}));
     EXPECT_EQ(watch.Boxes.size(), 1);
 }
@@ -212,11 +217,10 @@ TEST(InputFields, OkWithEveryFieldEmptyAsksForData) {
 TEST(InputFields, ValuesComeBackTrimmed) {
     MessageBoxWatch watch;
     const QStringList results =
-        Ask({QStringLiteral("Два поля"), {"a", "b"}, {"  Пётр  ", "\tx "}, {}, {}, {}, {}},
-            [](QDialog* dialog) {
-                EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Два поля"));
-                QTest::keyClick(Fields(dialog)[0], Qt::Key_Return);
-            });
+        Ask({QStringLiteral("Два поля"), {"a", "b"}, {"  Пётр  ", "\tx "}, {}, {}, {}, {}}, [](QDialog* dialog) {
+            EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Два поля"));
+            QTest::keyClick(Fields(dialog)[0], Qt::Key_Return);
+        });
     EXPECT_EQ(results, (QStringList{QStringLiteral("Пётр"), QStringLiteral("\tx")}));
     EXPECT_TRUE(watch.Boxes.isEmpty());
 }

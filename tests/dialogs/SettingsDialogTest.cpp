@@ -8,11 +8,11 @@
 #include "support/QtPrinting.h"
 #include "support/TempFolder.h"
 
+#include <gtest/gtest.h>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -164,13 +164,12 @@ TEST_F(SettingsDialogTest, AppliedValuesAreBroughtIntoRange) {
         EXPECT_EQ(LinesOf(settingsFile.path()),
                   (QStringList{QStringLiteral("[Программа: Квадрола]"), QString(),
                                QStringLiteral("[Настройки пользователя программы]"),
-                               QStringLiteral("dlina=%1").arg(c.Values[0]),
-                               QStringLiteral("delta=%1").arg(c.Values[1]),
+                               QStringLiteral("dlina=%1").arg(c.Values[0]), QStringLiteral("delta=%1").arg(c.Values[1]),
                                QStringLiteral("interval=%1").arg(c.Values[2])}))
             << what.toStdString();
-        const QStringList history = historyLines();
-        ASSERT_EQ(history.size(), applied);
-        EXPECT_EQ(history.last(), ExpectedHistoryLine(c.Values[0], c.Values[1], c.Values[2]));
+        const QStringList lines = historyLines();
+        ASSERT_EQ(lines.size(), applied);
+        EXPECT_EQ(lines.last(), ExpectedHistoryLine(c.Values[0], c.Values[1], c.Values[2]));
     }
 }
 

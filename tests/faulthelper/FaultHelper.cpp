@@ -15,11 +15,11 @@
 #include <QFile>
 #include <QStringList>
 
+#include <sys/resource.h>
+#include <unistd.h>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <sys/resource.h>
-#include <unistd.h>
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "ui/FieldView.h"
 #include "ui/Fonts.h"
 
-#include <QFontMetrics>
 #include <gtest/gtest.h>
+#include <QFontMetrics>
 
 namespace {
 
@@ -68,18 +68,17 @@ TEST_P(BlueFrameRows, MiddleRowAndColumn) {
     EXPECT_EQ(ColumnRuns(field.Label.picture(), 250), c.middleRow) << "the frame is not square";
 }
 
-INSTANTIATE_TEST_SUITE_P(Field, BlueFrameRows,
-    ::testing::Values(
-        FrameCase{"defaults", 150, 5, "W0-174 B175-179 W180-319 B320-324 W325-499"},
-        FrameCase{"oddMarginExtraPixelRightAndBottom", 151, 1, "W0-173 B174 W175-323 B324 W325-499"},
-        FrameCase{"noFrameWidth", 150, 0, "W0-499"},
-        FrameCase{"negativeFrameWidth", 150, -3, "W0-499"},
-        FrameCase{"negativeSquareSize", -20, 5, "W0-499"},
-        FrameCase{"bandWiderThanHalfFillsTheSquare", 10, 8, "W0-244 B245-254 W255-499"},
-        FrameCase{"largerThanFieldCutAtEdges", 600, 60, "B0-9 W10-489 B490-499"},
-        // -3 / 2 truncates to -1: the second ring starts on the left edge and ends beyond the right one.
-        FrameCase{"negativeOffsetTruncatesTowardsZero", 503, 2, "B0 W1-499"},
-        FrameCase{"hugeValuesFromAHandEditedFile", 2000000000, 2000000000, "B0-499"}),
+INSTANTIATE_TEST_SUITE_P(
+    Field, BlueFrameRows,
+    ::testing::Values(FrameCase{"defaults", 150, 5, "W0-174 B175-179 W180-319 B320-324 W325-499"},
+                      FrameCase{"oddMarginExtraPixelRightAndBottom", 151, 1, "W0-173 B174 W175-323 B324 W325-499"},
+                      FrameCase{"noFrameWidth", 150, 0, "W0-499"}, FrameCase{"negativeFrameWidth", 150, -3, "W0-499"},
+                      FrameCase{"negativeSquareSize", -20, 5, "W0-499"},
+                      FrameCase{"bandWiderThanHalfFillsTheSquare", 10, 8, "W0-244 B245-254 W255-499"},
+                      FrameCase{"largerThanFieldCutAtEdges", 600, 60, "B0-9 W10-489 B490-499"},
+                      // -3 / 2 truncates to -1: the second ring starts on the left edge and ends beyond the right one.
+                      FrameCase{"negativeOffsetTruncatesTowardsZero", 503, 2, "B0 W1-499"},
+                      FrameCase{"hugeValuesFromAHandEditedFile", 2000000000, 2000000000, "B0-499"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(RedSquare, ClearingWipesTheFieldFirst) {

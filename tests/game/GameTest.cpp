@@ -1,7 +1,7 @@
 // Whole games, driven tick by tick and click by click.
 #include "GameFixture.h"
-#include "support/Modal.h"
 #include "model/StatusTexts.h"
+#include "support/Modal.h"
 #include "ui/FieldView.h"
 
 #include <QCoreApplication>
@@ -287,7 +287,8 @@ TEST_F(NamePrompt, LineBreaksInTheAnswerCannotSplitTheHistoryLine) {
                 button->click();
     });
     Window->onTick();
-    EXPECT_FALSE(Played().playerName().contains(QLatin1Char('\r')) || Played().playerName().contains(QLatin1Char('\n')));
+    EXPECT_FALSE(Played().playerName().contains(QLatin1Char('\r')) ||
+                 Played().playerName().contains(QLatin1Char('\n')));
     ASSERT_EQ(History().size(), 1);
     EXPECT_TRUE(History()[0].startsWith(Played().playerName() + QStringLiteral(" :> ")));
 }

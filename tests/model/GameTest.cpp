@@ -82,22 +82,19 @@ TEST_P(WholeGame, DecidesByTheBandAndRecordsTheResult) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, WholeGame,
-    ::testing::Values(GameCase{"sameSizeWins", {150, 5, 50}, 175, 175, GamePhase::Won, 0, GameWon{}},
-                      GameCase{"innerEdgeOfTheBandWins", {150, 5, 50}, 180, 180, GamePhase::Won, 10, GameWon{}},
-                      GameCase{"insideTheBandLoses", {150, 5, 50}, 181, 181, GamePhase::Lost, 2, GameLost{2}},
-                      GameCase{"largerThanTheSquareLoses", {150, 5, 50}, 174, 174, GamePhase::Lost, -2, GameLost{-2}},
-                      GameCase{"twoPressesBeforeTheFirstShrinkingTick", {150, 5, 50}, 0, 0, GamePhase::Lost, -350,
-                               GameLost{-350}},
-                      GameCase{"tickReachingTenPressesItself", {150, 5, 50}, -1, 245, GamePhase::Lost, 130,
-                               GameLost{130}},
-                      GameCase{"noBandWinsOnlyTheExactSize", {150, 0, 50}, 175, 175, GamePhase::Won, 0, GameWon{}},
-                      GameCase{"noBandOneTickLate", {150, 0, 50}, 176, 176, GamePhase::Lost, 2, GameLost{2}},
-                      GameCase{"oddSizeInsideTheBand", {151, 5, 50}, 179, 179, GamePhase::Won, 9, GameWon{}},
-                      GameCase{"oddSizeBelowTheBand", {151, 5, 50}, 180, 180, GamePhase::Lost, 1, GameLost{1}},
-                      GameCase{"hugeValuesDoNotOverflow", {2147483647, 2147483647, 50}, 0, 0, GamePhase::Won,
-                               2147483147, GameWon{}},
-                      GameCase{"negativeBandLosesEvenTheExactSize", {150, -5, 50}, 175, 175, GamePhase::Lost, 0,
-                               GameLost{0}}),
+    ::testing::Values(
+        GameCase{"sameSizeWins", {150, 5, 50}, 175, 175, GamePhase::Won, 0, GameWon{}},
+        GameCase{"innerEdgeOfTheBandWins", {150, 5, 50}, 180, 180, GamePhase::Won, 10, GameWon{}},
+        GameCase{"insideTheBandLoses", {150, 5, 50}, 181, 181, GamePhase::Lost, 2, GameLost{2}},
+        GameCase{"largerThanTheSquareLoses", {150, 5, 50}, 174, 174, GamePhase::Lost, -2, GameLost{-2}},
+        GameCase{"twoPressesBeforeTheFirstShrinkingTick", {150, 5, 50}, 0, 0, GamePhase::Lost, -350, GameLost{-350}},
+        GameCase{"tickReachingTenPressesItself", {150, 5, 50}, -1, 245, GamePhase::Lost, 130, GameLost{130}},
+        GameCase{"noBandWinsOnlyTheExactSize", {150, 0, 50}, 175, 175, GamePhase::Won, 0, GameWon{}},
+        GameCase{"noBandOneTickLate", {150, 0, 50}, 176, 176, GamePhase::Lost, 2, GameLost{2}},
+        GameCase{"oddSizeInsideTheBand", {151, 5, 50}, 179, 179, GamePhase::Won, 9, GameWon{}},
+        GameCase{"oddSizeBelowTheBand", {151, 5, 50}, 180, 180, GamePhase::Lost, 1, GameLost{1}},
+        GameCase{"hugeValuesDoNotOverflow", {2147483647, 2147483647, 50}, 0, 0, GamePhase::Won, 2147483147, GameWon{}},
+        GameCase{"negativeBandLosesEvenTheExactSize", {150, -5, 50}, 175, 175, GamePhase::Lost, 0, GameLost{0}}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Game, TheTickThatPressesItselfDrawsTheDecisionAndTheResultAtOnce) {

@@ -1,8 +1,8 @@
 #include "Entries.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
-#include <gtest/gtest.h>
 
 #include <sys/stat.h>
 

@@ -2,9 +2,9 @@
 // disk that fills, a folder we may not write, concurrent appenders and a
 // writer killed in the middle of its work.
 #include "Entries.h"
-#include "support/TempFolder.h"
-#include "storage/SettingsFile.h"
 #include "storage/LineFiles.h"
+#include "storage/SettingsFile.h"
+#include "support/TempFolder.h"
 #include "util/Cp1251.h"
 
 #include <QElapsedTimer>
@@ -132,10 +132,10 @@ TEST(ReadOnlyFolder, NothingIsWrittenAndNothingIsLost) {
     } else {
         ASSERT_EQ(chmod(folderPath.constData(), 0555), 0);
     }
-    const int written = RunHelper({QStringLiteral("write"), path, QStringLiteral("new"), QStringLiteral("1")},
-                                  program, before);
-    const int appended = RunHelper({QStringLiteral("append"), path, QStringLiteral("new"), QStringLiteral("1")},
-                                   program, before);
+    const int written =
+        RunHelper({QStringLiteral("write"), path, QStringLiteral("new"), QStringLiteral("1")}, program, before);
+    const int appended =
+        RunHelper({QStringLiteral("append"), path, QStringLiteral("new"), QStringLiteral("1")}, program, before);
     chmod(folderPath.constData(), 0700);
     EXPECT_EQ(written, 1);
     EXPECT_EQ(appended, 0);
@@ -148,10 +148,10 @@ TEST(ConcurrentAppends, TwoProcessesLoseNoLine) {
     const QString path = folder.File(Name);
     constexpr int count = 200;
     QProcess first, second;
-    first.start(QStringLiteral(FAULT_HELPER), {QStringLiteral("append"), path, QStringLiteral("A"),
-                                               QString::number(count)});
-    second.start(QStringLiteral(FAULT_HELPER), {QStringLiteral("append"), path, QStringLiteral("B"),
-                                                QString::number(count)});
+    first.start(QStringLiteral(FAULT_HELPER),
+                {QStringLiteral("append"), path, QStringLiteral("A"), QString::number(count)});
+    second.start(QStringLiteral(FAULT_HELPER),
+                 {QStringLiteral("append"), path, QStringLiteral("B"), QString::number(count)});
     ASSERT_TRUE(first.waitForFinished(240000));
     ASSERT_TRUE(second.waitForFinished(240000));
 

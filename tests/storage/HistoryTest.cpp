@@ -1,7 +1,7 @@
 #include "Entries.h"
-#include "support/TempFolder.h"
 #include "storage/HistoryLines.h"
 #include "storage/HistoryLog.h"
+#include "support/TempFolder.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -53,15 +53,16 @@ TEST(HistoryLog, RecordsEachEventAsItsLineInOrderAndRecreatesADeletedFile) {
     const QByteArray written = folder.Read(Name);
     const QByteArray playerLine = written.left(written.indexOf("\r\n") + 2);
     // "Игрок :> " and the moment of writing.
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\xC8\xE3\xF0\xEE\xEA :> \\d\\d\\.\\d\\d\\.\\d{4} \\d\\d.\\d\\d.\\d\\d\r\n$"))
+    EXPECT_TRUE(QRegularExpression(
+                    QStringLiteral("^\xC8\xE3\xF0\xEE\xEA :> \\d\\d\\.\\d\\d\\.\\d{4} \\d\\d.\\d\\d.\\d\\d\r\n$"))
                     .match(QString::fromLatin1(playerLine))
                     .hasMatch())
         << playerLine.toStdString();
-    EXPECT_EQ(written.mid(playerLine.size()), QByteArray(
-                                            "   \xCF\xEE\xF0\xE0\xE6\xE5\xED\xE8\xE5! \xCE\xF8\xE8\xE1\xEA\xE0 -12 "
-                                            "\xEF\xE8\xEA\xF1\xE5\xEB\xEE\xE2!\r\n"
-                                                   "   \xCF\xE0\xF0\xE0\xEC\xE5\xF2\xF0\xFB: dlina = 200; delta = 10; "
-                                                   "interval = 20\r\n"));
+    EXPECT_EQ(written.mid(playerLine.size()),
+              QByteArray("   \xCF\xEE\xF0\xE0\xE6\xE5\xED\xE8\xE5! \xCE\xF8\xE8\xE1\xEA\xE0 -12 "
+                         "\xEF\xE8\xEA\xF1\xE5\xEB\xEE\xE2!\r\n"
+                         "   \xCF\xE0\xF0\xE0\xEC\xE5\xF2\xF0\xFB: dlina = 200; delta = 10; "
+                         "interval = 20\r\n"));
     ASSERT_TRUE(QFile::remove(folder.File(Name)));
     history.record(GameWon{});
     EXPECT_EQ(folder.Read(Name), QByteArray("   \xCF\xEE\xE1\xE5\xE4\xE0!\r\n"));

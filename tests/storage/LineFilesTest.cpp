@@ -1,6 +1,6 @@
 #include "Entries.h"
-#include "support/TempFolder.h"
 #include "storage/LineFiles.h"
+#include "support/TempFolder.h"
 #include "sys/NativePath.h"
 
 #include <QDir>
@@ -87,8 +87,8 @@ TEST(FileExistsExact, AcceptsAPlainFileWhoseNameMatchesAfterLowerCyr) {
 
 struct TCurrentFolderCase {
     const char* What;
-    QString Asked;   // inside the test's folder
-    QString Current; // the current directory afterwards, inside the test's folder
+    QString Asked;    // inside the test's folder
+    QString Current;  // the current directory afterwards, inside the test's folder
 };
 
 TEST(FileExistsExact, LeavesTheFolderAsTheCurrentDirectory) {
@@ -204,8 +204,9 @@ TEST(WriteLineFile, NeverReplacesAnEntryThatIsNotAPlainFile) {
         CreateEmptyFile(folder.File(Name));
         EXPECT_EQ(EntryNames(folder.Path()), before);
         EXPECT_EQ(QFileInfo(folder.File(Name)).isSymLink(), kind == TMadeEntry::SymbolicLink);
-        if (kind == TMadeEntry::SymbolicLink)
+        if (kind == TMadeEntry::SymbolicLink) {
             EXPECT_EQ(folder.Read(QStringLiteral("target")), QByteArray("kept\r\n"));
+        }
     }
 }
 

@@ -1,8 +1,8 @@
 #include "Entries.h"
-#include "support/TempFolder.h"
-#include "storage/SettingsFile.h"
 #include "storage/LineFiles.h"
+#include "storage/SettingsFile.h"
 #include "storage/SettingsKeys.h"
+#include "support/TempFolder.h"
 #include "util/Errors.h"
 
 #include <QFileInfo>
@@ -19,7 +19,8 @@ QByteArray Normalised(const QByteArray& dlina, const QByteArray& delta, const QB
     return "[\xCF\xF0\xEE\xE3\xF0\xE0\xEC\xEC\xE0: \xCA\xE2\xE0\xE4\xF0\xEE\xEB\xE0]\r\n\r\n"
            "[\xCD\xE0\xF1\xF2\xF0\xEE\xE9\xEA\xE8 \xEF\xEE\xEB\xFC\xE7\xEE\xE2\xE0\xF2\xE5\xEB\xFF "
            "\xEF\xF0\xEE\xE3\xF0\xE0\xEC\xEC\xFB]\r\n"
-           "dlina=" + dlina + "\r\ndelta=" + delta + "\r\ninterval=" + interval + "\r\n";
+           "dlina=" +
+           dlina + "\r\ndelta=" + delta + "\r\ninterval=" + interval + "\r\n";
 }
 
 TEST(SettingsKeys, TheLastLineContainingTheKeyHoldsItsValue) {
@@ -118,8 +119,9 @@ TEST(SettingsFile, LoadLeavesAnEntryThatIsNotAPlainFileAlone) {
         file.readInto(settings);
         EXPECT_EQ(settings.squareSize, 150);
         EXPECT_EQ(EntryNames(folder.Path()), before);
-        if (kind == TMadeEntry::SymbolicLink)
+        if (kind == TMadeEntry::SymbolicLink) {
             EXPECT_EQ(folder.Read(QStringLiteral("target")), QByteArray("dlina=300\r\n"));
+        }
     }
 }
 

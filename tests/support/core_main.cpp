@@ -1,6 +1,6 @@
 // Suites of rules and files run with a core application only: no display.
-#include <QCoreApplication>
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);

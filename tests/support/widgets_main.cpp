@@ -1,8 +1,8 @@
 // Suites of windows run headless with one Qt widgets application.
 #include "ui/Fonts.h"
 
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -4,12 +4,12 @@
 #include "ui/Fonts.h"
 #include "ui/TextLabel.h"
 
-#include <QFontMetrics>
+#include <gtest/gtest.h>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -106,8 +106,8 @@ TEST(FieldView, EveryMouseButtonIsReported) {
     int presses = 0;
     QObject::connect(&label, &FieldView::pressed, [&presses] { ++presses; });
     for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(3, 3), label.mapToGlobal(QPointF(3, 3)), button,
-                          button, Qt::NoModifier);
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(3, 3), label.mapToGlobal(QPointF(3, 3)), button, button,
+                          Qt::NoModifier);
         QCoreApplication::sendEvent(&label, &press);
     }
     EXPECT_EQ(presses, 3);

@@ -1,7 +1,7 @@
 #include "ui/Fonts.h"
 
-#include <QFontMetrics>
 #include <gtest/gtest.h>
+#include <QFontMetrics>
 
 TEST(Fonts, DesignedPixelSizes) {
     EXPECT_EQ(PointsToPixels(8), 11);
@@ -19,7 +19,8 @@ TEST(Fonts, NarrowedToFitKeepsTheHeightAndFitsTheWidth) {
         const QFont fitted = NarrowedToFit(designed, text, width);
         EXPECT_LE(QFontMetrics(fitted).horizontalAdvance(text), width) << "width " << width;
         EXPECT_EQ(fitted.pixelSize(), 32);
-        if (width >= natural)
+        if (width >= natural) {
             EXPECT_EQ(fitted, designed);
+        }
     }
 }

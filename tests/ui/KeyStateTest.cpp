@@ -2,10 +2,10 @@
 // keys the table holds down as presses, releases and loss of focus arrive.
 #include "ui/KeyState.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
-#include <gtest/gtest.h>
 #include <memory>
 
 namespace {

@@ -1,7 +1,7 @@
 #include "ui/ShowModal.h"
 
-#include <QTimer>
 #include <gtest/gtest.h>
+#include <QTimer>
 
 // The modal showing ends when the program hides the form, not when the window
 // system hides it: a minimised game window must not end the game.

@@ -17,9 +17,9 @@ TEST(Cp1251, EveryByteRoundTrips) {
 
 TEST(Cp1251, MapsCharactersOfTheCodePage) {
     const std::pair<QString, unsigned char> cases[] = {
-        {QStringLiteral("А"), 0xC0}, {QStringLiteral("я"), 0xFF}, {QStringLiteral("Ё"), 0xA8},
-        {QStringLiteral("ё"), 0xB8}, {QStringLiteral("№"), 0xB9}, {QStringLiteral("€"), 0x88},
-        {QStringLiteral("—"), 0x97}, {QStringLiteral("\u00A0"), 0xA0}, {QStringLiteral("Ў"), 0xA1},
+        {QStringLiteral("А"), 0xC0},      {QStringLiteral("я"), 0xFF},      {QStringLiteral("Ё"), 0xA8},
+        {QStringLiteral("ё"), 0xB8},      {QStringLiteral("№"), 0xB9},      {QStringLiteral("€"), 0x88},
+        {QStringLiteral("—"), 0x97},      {QStringLiteral("\u00A0"), 0xA0}, {QStringLiteral("Ў"), 0xA1},
         {QStringLiteral("\u0098"), 0x98},
     };
     for (const auto& [character, byte] : cases) {

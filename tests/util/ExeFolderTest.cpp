@@ -6,10 +6,10 @@
 
 #include "support/QtPrinting.h"
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>

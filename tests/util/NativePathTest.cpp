@@ -24,10 +24,10 @@ TEST(NativePath, KeepsUtf8AsTextAndEveryOtherByteAsItsEscape) {
         {"/tmp/\xC8\xE3\xF0\xE0", QStringLiteral("/tmp/") + Escaped({0xC8, 0xE3, 0xF0, 0xE0})},
         {"\x80", Escaped({0x80})},
         {"\xFF\xFE", Escaped({0xFF, 0xFE})},
-        {"\xC0\xAF", Escaped({0xC0, 0xAF})},                  // an overlong "/"
-        {"\xED\xB2\x80", Escaped({0xED, 0xB2, 0x80})},        // the surrogate U+DC80 itself
+        {"\xC0\xAF", Escaped({0xC0, 0xAF})},                      // an overlong "/"
+        {"\xED\xB2\x80", Escaped({0xED, 0xB2, 0x80})},            // the surrogate U+DC80 itself
         {"\xF4\x90\x80\x80", Escaped({0xF4, 0x90, 0x80, 0x80})},  // beyond U+10FFFF
-        {"a\xE2\x82", u'a' + Escaped({0xE2, 0x82})},          // a sequence cut short
+        {"a\xE2\x82", u'a' + Escaped({0xE2, 0x82})},              // a sequence cut short
         {"\xE2\x82\xAC\xE2\x82", QStringLiteral("€") + Escaped({0xE2, 0x82})},
         {QByteArray(), QString()},
     };
@@ -51,9 +51,9 @@ TEST(NativePath, EveryNameOfUpToTwoBytesComesBackUnchanged) {
 TEST(NativePath, NoPathForATextNoNameCanHave) {
     const QString cases[] = {
         QStringLiteral("a") + QChar(u'\0') + QStringLiteral("b"),
-        QString(QChar(0xD800)),                     // a high surrogate alone
-        QString(QChar(0xDC41)),                     // a low surrogate that escapes no byte
-        Escaped({0xC3, 0xA9}),                      // these bytes read back as "é"
+        QString(QChar(0xD800)),  // a high surrogate alone
+        QString(QChar(0xDC41)),  // a low surrogate that escapes no byte
+        Escaped({0xC3, 0xA9}),   // these bytes read back as "é"
     };
     for (const QString& text : cases)
         EXPECT_EQ(ToNativePath(text), QByteArray()) << text.toStdString();
