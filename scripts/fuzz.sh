@@ -8,7 +8,7 @@ seconds="${FUZZ_SECONDS:-60}"
 flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DKV_TESTS=OFF -DKV_BENCH=OFF -DKV_FUZZ=ON -DCMAKE_CXX_FLAGS="$flags" >/dev/null
-targets=(FuzzSplitLines FuzzParseNumber FuzzSettings)
+targets=(FuzzSplitLines FuzzParseNumber FuzzSettings FuzzAppendLine)
 cmake --build build-fuzz --target "${targets[@]}"
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 for target in "${targets[@]}"; do

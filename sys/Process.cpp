@@ -1,6 +1,7 @@
 #include "sys/Process.h"
 
 #include <cerrno>
+#include <csignal>
 #include <ctime>
 #include <limits.h>
 #include <unistd.h>
@@ -15,4 +16,8 @@ void SleepMilliseconds(int milliseconds) {
     timespec remaining{milliseconds / 1000, (milliseconds % 1000) * 1000000L};
     while (nanosleep(&remaining, &remaining) != 0 && errno == EINTR) {
     }
+}
+
+void IgnoreFileSizeLimitSignal() {
+    std::signal(SIGXFSZ, SIG_IGN);
 }
