@@ -19,9 +19,11 @@ namespace {
 constexpr mode_t NewFileMode = 0666;  // narrowed by the umask, as for any new file
 constexpr mode_t PrivateMode = 0600;
 
-// Temporary files are named ".kvadrola-<pid>-<n>.tmp".
+// Temporary files are named ".kvadrola-<pid>-<n>.tmp". Names left by an
+// earlier process of the same pid are passed over, up to this many.
 constexpr char TemporaryStart[] = ".kvadrola-";
 constexpr char TemporaryEnd[] = ".tmp";
+constexpr int NamesTried = 1000;
 
 QByteArray FolderOfPath(const QByteArray& path) {
     const qsizetype slash = path.lastIndexOf('/');
@@ -108,7 +110,7 @@ TReplacementStart TFileReplacement::Begin(const QByteArray& target, int mode) {
     Abandon();
     static std::atomic<unsigned> counter{0};
     const QByteArray prefix = InFolder(FolderOfPath(target), TemporaryStart + QByteArray::number(getpid()) + '-');
-    for (;;) {
+    for (int tried = 0; tried < NamesTried; ++tried) {
         const QByteArray path = prefix + QByteArray::number(counter++) + TemporaryEnd;
         TFileDescriptor temp(
             ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, mode));
@@ -132,6 +134,7 @@ TReplacementStart TFileReplacement::Begin(const QByteArray& target, int mode) {
         Temp = std::move(temp);
         return TReplacementStart::Begun;
     }
+    return TReplacementStart::Failed;
 }
 
 bool TFileReplacement::Write(const char* bytes, qint64 size) {

@@ -75,7 +75,9 @@ bool Traced(QStringList& wrapper, const QString& calls, const QString& log, cons
     const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
     if (strace.isEmpty())
         return false;
+    // The leak checker of a sanitizer build cannot work under a tracer.
     wrapper = QStringList{strace, QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-o"), log,
+                          QStringLiteral("-E"), QStringLiteral("ASAN_OPTIONS=detect_leaks=0"),
                           QStringLiteral("-e"), QStringLiteral("trace=") + calls} +
               extra;
     if (!path.isEmpty())

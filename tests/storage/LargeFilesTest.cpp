@@ -51,7 +51,22 @@ TEST(LargeFile, A100GigabyteFileIsLeftAloneAndNothingIsThrown) {
     EXPECT_EQ(EntryNames(folder.Path()), QStringList({History, Settings}));
 }
 
+// The address sanitizer reserves vast address space of its own and ends the
+// process when an allocation fails: a limit on the address space tests
+// nothing there.
+#if defined(__SANITIZE_ADDRESS__)
+#define SKIP_UNDER_ADDRESS_SANITIZER() GTEST_SKIP() << "built with the address sanitizer"
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SKIP_UNDER_ADDRESS_SANITIZER() GTEST_SKIP() << "built with the address sanitizer"
+#endif
+#endif
+#ifndef SKIP_UNDER_ADDRESS_SANITIZER
+#define SKIP_UNDER_ADDRESS_SANITIZER()
+#endif
+
 TEST(LargeFile, LinesThatDoNotFitInMemoryMakeTheFileUnreadableNotACrash) {
+    SKIP_UNDER_ADDRESS_SANITIZER();
     TempFolder folder;
     // Millions of empty lines: a few megabytes on disk, far more as a line list.
     folder.Write(Settings, QByteArray(15 << 20, '\n'));
@@ -61,6 +76,7 @@ TEST(LargeFile, LinesThatDoNotFitInMemoryMakeTheFileUnreadableNotACrash) {
 }
 
 TEST(LargeFile, AnAppendCopiesAHistoryLargerThanTheMemoryItMayUse) {
+    SKIP_UNDER_ADDRESS_SANITIZER();
     TempFolder folder;
     QByteArray history;
     history.reserve(130 << 20);
