@@ -53,7 +53,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!file.open(QIODevice::WriteOnly) || file.write(old) != old.size())
             std::abort();
     }
+    // AppendLine leaves the file's folder as the current directory; the
+    // fuzzer's own paths are relative to the one it started in.
+    const QString current = QDir::currentPath();
     AppendLine(path, FromCp1251(line));
+    QDir::setCurrent(current);
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.readAll() != Expected(exists ? old : QByteArray(), line))
