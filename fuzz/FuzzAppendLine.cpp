@@ -5,6 +5,8 @@
 // Input: one byte whose lowest bit says whether the file exists, two bytes of
 // the old contents' length (least significant first), the old contents, and
 // the Windows-1251 bytes of the line.
+//
+// Every run flushes the file to the disk: TMPDIR=/dev/shm makes runs cheaper.
 #include "storage/LineFiles.h"
 #include "util/Cp1251.h"
 
