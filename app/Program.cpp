@@ -6,6 +6,7 @@
 #include "dialogs/SettingsDialog.h"
 #include "game/GameWindow.h"
 #include "model/GameTitle.h"
+#include "storage/LineFiles.h"
 #include "sys/ErrorMode.h"
 #include "ui/ErrorGuard.h"
 #include "ui/Fonts.h"
@@ -34,6 +35,9 @@ Program::Program(const std::optional<QString>& folder) : settingsFile(folder), h
     game = std::make_unique<GameWindow>(settings, history);
     splash = std::make_unique<SplashWindow>(*game);
     ReportFirstPaint(splash.get());
+    // A copy of the game killed while rewriting a file leaves its temporary copy behind.
+    if (folder)
+        RemoveAbandonedTemporaryFiles(*folder);
     loadFiles();
     splash->start();
     settingsWindow = std::make_unique<SettingsDialog>(settings, settingsFile, history);

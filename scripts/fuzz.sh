@@ -11,7 +11,7 @@ seconds="${FUZZ_SECONDS:-60}"
 flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DKV_TESTS=OFF -DKV_BENCH=OFF -DKV_FUZZ=ON -DCMAKE_CXX_FLAGS="$flags" >/dev/null
-targets=(FuzzSplitLines FuzzParseNumber FuzzSettings FuzzEntrySearch)
+targets=(FuzzSplitLines FuzzParseNumber FuzzSettings FuzzEntrySearch FuzzAppendLine)
 quietly cmake --build build-fuzz --target "${targets[@]}"
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 # The exact-name search writes and flushes files for every input: in memory

@@ -3,11 +3,17 @@
 #include "sys/Process.h"
 #include "util/Random.h"
 
-bool Attempt(const std::function<bool()>& attempt) {
+bool Attempt(const std::function<TFileOutcome()>& attempt) {
     for (int tried = 0; tried < FileAttempts; ++tried) {
-        if (attempt())
+        switch (attempt()) {
+        case TFileOutcome::Done:
             return true;
-        SleepMilliseconds(RandomBelow(AttemptPauseLimitMs));
+        case TFileOutcome::Refused:
+            return false;
+        case TFileOutcome::Held:
+            SleepMilliseconds(RandomBelow(AttemptPauseLimitMs));
+            break;
+        }
     }
     return false;
 }

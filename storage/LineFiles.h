@@ -1,8 +1,9 @@
 #pragma once
 // Whole text files handled as line lists: read completely, changed in memory,
-// written back completely. Opening is retried (300 attempts, 0-9 ms apart) so
-// that another process holding the file briefly does not make us fail. No
-// operation shows anything; the yes/no result is the only report.
+// written back completely. Opening a file another process holds is retried
+// (300 attempts, 0-9 ms apart) so that holding it briefly does not make us
+// fail; any other refusal ends the attempts at once. No operation shows
+// anything; the yes/no result is the only report.
 #include <QString>
 #include <QStringList>
 
@@ -14,7 +15,8 @@ QStringList SplitLines(const QString& text);
 QString TextForm(const QStringList& lines);
 
 // Replaces `lines` by the lines of the file. False, with `lines` emptied, when
-// the file is missing; false, with `lines` untouched, when it cannot be read.
+// the file is missing; false, with `lines` untouched, when it cannot be read
+// (held, refused, a read failing part way, too large for memory).
 bool ReadLineFile(QStringList& lines, const QString& path);
 
 // ReadLineFile with the reason for a false, for callers that must not write
@@ -24,6 +26,8 @@ TReadResult ReadLines(QStringList& lines, const QString& path);
 
 // Replaces the file's contents by the text form of `lines`. True only when the
 // whole new text is in the file; otherwise the file keeps its old contents.
+// In a folder that takes no new file the file is rewritten in place, which an
+// input/output error or a kill can leave part written.
 bool WriteLineFile(const QStringList& lines, const QString& path);
 
 // Adds one line at the end of the file, creating the file when no entry of
@@ -39,3 +43,8 @@ bool FileExistsExact(const QString& path);
 // Creates the file with zero length; one attempt, failure ignored. Never
 // touches an existing entry of that name.
 void CreateEmptyFile(const QString& path);
+
+// Removes the temporary files that copies of this program killed while
+// writing left in `folder` (hidden ".kvadrola-<pid>-<n>.tmp" files); those of
+// copies still writing stay. For the start of the program.
+void RemoveAbandonedTemporaryFiles(const QString& folder);

@@ -2,10 +2,20 @@
 // New contents for a file, written beside it and put in place in one step:
 // any reader sees either the old or the whole new contents, and a failure at
 // any point leaves the old file as it was and no temporary file behind.
+//
+// The temporary file is locked for as long as it is written: one that nobody
+// holds was left by a writer that was killed, and may be removed.
 #include "sys/FileDescriptor.h"
 
-#include <sys/types.h>
 #include <QByteArray>
+
+class TLockedFile;
+
+enum class TReplacementStart {
+    Begun,
+    FolderReadOnly,  // no file may be created beside the target
+    Failed,
+};
 
 class TFileReplacement {
 public:
@@ -14,27 +24,33 @@ public:
     TFileReplacement& operator=(const TFileReplacement&) = delete;
     ~TFileReplacement() { Abandon(); }
 
-    // Creates an empty temporary file in the folder of `target`.
-    bool Begin(const QByteArray& target);
+    // Starts new contents for `original`, the file open and locked under the
+    // name `target`. The temporary file is created for us alone, then given
+    // the original's owner and group (as far as the process may change them)
+    // and its permission bits, all before it holds a byte.
+    TReplacementStart BeginReplacing(const QByteArray& target, const TLockedFile& original);
+    // Starts a new file `target`, with the permission bits of any new file.
+    TReplacementStart BeginCreating(const QByteArray& target);
     // Appends bytes to the temporary file; false unless all were written.
     bool Write(const char* bytes, qint64 size);
-    // Puts the temporary file in place of the existing target, with the
-    // target's permission bits.
-    bool CommitReplacing(mode_t permissionBits);
-    // Puts the temporary file in place as a new file, only while no entry of
-    // the target's name exists.
-    bool CommitCreating();
+    // Flushes the temporary file to the disk and puts it in place: over the
+    // original, or as the new file only while no entry of that name exists.
+    bool Commit();
     // Removes the temporary file, if any.
     void Abandon();
 
 private:
-    bool FlushToDisk();
-    bool MoveInPlace(bool replace);
+    TReplacementStart Begin(const QByteArray& target, int mode);
 
     QByteArray Target;
     QByteArray TempPath;
     TFileDescriptor Temp;
+    bool Replacing = false;
 };
 
 // Creates an empty file where no entry of that name exists; false otherwise.
 bool CreateNewEmptyFile(const QByteArray& path);
+
+// Removes the temporary files in `folder` whose writers are gone (killed while
+// writing); those of writers still at work stay.
+void RemoveAbandonedReplacements(const QByteArray& folder);

@@ -5,21 +5,49 @@
 #include <unistd.h>
 #include <cerrno>
 
-bool TLockedFile::Open(const QByteArray& path, TLockMode mode) {
+namespace {
+
+// The errors by which the system says "not now" rather than "not at all".
+TFileOutcome OutcomeOf(int error) {
+    switch (error) {
+    case EWOULDBLOCK:  // a lock another process holds
+    case EINTR:
+    case EBUSY:
+    case ETXTBSY:
+        return TFileOutcome::Held;
+    default:
+        return TFileOutcome::Refused;
+    }
+}
+
+// Reserves the space for the file to grow from `size` to `newSize`; false,
+// with the file at its old size, when the space is not there for it.
+bool Reserve(int fd, off_t size, off_t newSize) {
+    if (newSize <= size || posix_fallocate(fd, size, newSize - size) == 0)
+        return true;
+    // A reservation cut short may have grown the file by zero bytes.
+    [[maybe_unused]] const int restored = ftruncate(fd, size);
+    return false;
+}
+
+}  // namespace
+
+TFileOutcome TLockedFile::Open(const QByteArray& path, TLockMode mode) {
     Close();
     // O_NONBLOCK: a pipe put in the file's place must not block the open.
     const int access = mode == TLockMode::Shared ? O_RDONLY : O_RDWR;
     TFileDescriptor file(::open(path.constData(), access | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (!file.IsOpen() || fstat(file.Get(), &Status) != 0 || !S_ISREG(Status.st_mode))
-        return false;
+    if (!file.IsOpen())
+        return OutcomeOf(errno);
+    if (fstat(file.Get(), &Status) != 0 || !S_ISREG(Status.st_mode))
+        return TFileOutcome::Refused;
     const int operation = mode == TLockMode::Shared ? LOCK_SH : LOCK_EX;
     if (flock(file.Get(), operation | LOCK_NB) != 0)
-        return false;
-    struct stat named;
-    if (lstat(path.constData(), &named) != 0 || named.st_dev != Status.st_dev || named.st_ino != Status.st_ino)
-        return false;
+        return OutcomeOf(errno);
+    if (!file.IsNamedBy(path))
+        return TFileOutcome::Held;
     File = std::move(file);
-    return true;
+    return TFileOutcome::Done;
 }
 
 qint64 TLockedFile::ReadPiece(char* buffer, qint64 size) {
@@ -35,4 +63,20 @@ qint64 TLockedFile::ReadPiece(char* buffer, qint64 size) {
         filled += got;
     }
     return filled;
+}
+
+bool TLockedFile::Rewind() {
+    return lseek(File.Get(), 0, SEEK_SET) == 0;
+}
+
+bool TLockedFile::ReplaceTail(qint64 kept, const QByteArray& bytes) {
+    struct stat now;
+    if (fstat(File.Get(), &now) != 0)
+        return false;
+    const qint64 newSize = kept + bytes.size();
+    if (!Reserve(File.Get(), now.st_size, newSize) || !File.WriteAllAt(kept, bytes.constData(), bytes.size()))
+        return false;
+    if (newSize < now.st_size && ftruncate(File.Get(), newSize) != 0)
+        return false;
+    return fsync(File.Get()) == 0;
 }

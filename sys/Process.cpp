@@ -5,6 +5,7 @@
 #include <unistd.h>
 #include <QByteArray>
 #include <cerrno>
+#include <csignal>
 #include <ctime>
 
 QString ExecutablePath() {
@@ -25,4 +26,8 @@ void SleepMilliseconds(int milliseconds) {
     timespec remaining{milliseconds / 1000, (milliseconds % 1000) * 1000000L};
     while (nanosleep(&remaining, &remaining) != 0 && errno == EINTR) {
     }
+}
+
+void IgnoreFileSizeLimitSignal() {
+    std::signal(SIGXFSZ, SIG_IGN);
 }

@@ -8,3 +8,8 @@ QString ExecutablePath();
 
 // Blocks the calling thread for the given number of milliseconds.
 void SleepMilliseconds(int milliseconds);
+
+// Makes a write past the process's file size limit (ulimit -f) fail with an
+// error, as on a full disk, instead of ending the process. For the very start
+// of the program.
+void IgnoreFileSizeLimitSignal();

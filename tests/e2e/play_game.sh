@@ -35,6 +35,8 @@ wait_window() {  # title, seconds; prints the window's id
   wait_until "$2" "no window \"$1\" within $2 s" shown "$1"
   window "$1"
 }
+focused() { [ "$(xdotool getwindowfocus getwindowname 2>/dev/null)" = "$1" ]; }
+wait_focus() { wait_until "$2" "window \"$1\" never got the keyboard within $2 s" focused "$1"; }
 wait_gone() { wait_until "$2" "window \"$1\" still open after $2 s" gone "$1"; }
 wait_line() { wait_until "$3" "$1 has fewer than $2 lines after $3 s" has_lines "$1" "$2"; }
 # Windows are looked up by title at every use: a window may get a new native
@@ -76,8 +78,10 @@ shot 01-splash
 wait_window '^Квадрола$' 6 >/dev/null
 [ $((SECONDS - start)) -ge 3 ] || fail "the game window opened before three seconds"
 wait_window '^Ввод имени$' 5 >/dev/null
+# Keys go to whichever window has the focus: type once the prompt has it.
+wait_focus 'Ввод имени' 5
 sleep 0.3
-xdotool type --delay 60 "иВАН"
+xdotool type --delay 100 "иВАН"
 xdotool key Return
 wait_gone '^Ввод имени$' 5
 sleep 0.5

@@ -1,16 +1,21 @@
-// A second process for the storage tests: it holds a lock, appends lines,
-// writes under a file size limit or rewrites a file until it is killed.
+// A second process for the storage tests: it holds a lock, reads, appends or
+// writes lines, under a file size or memory limit, or rewrites a file until it
+// is killed. It starts the way the game does, so a limit meets the game's own
+// handling of it.
 //
-//   faulthelper hold <path> shared|exclusive   lock, print "held", wait for stdin to close
-//   faulthelper append <path> <tag> <count>    append "<tag> <i>" for i = 0 .. count-1
-//   faulthelper write <path> <line> <count>    WriteLineFile of <count> copies of <line>
-//   faulthelper limit <bytes> <command> ...    the command under RLIMIT_FSIZE
-//   faulthelper rewrite <path> <line> <count>  rewrite with 2*<count> or <count> lines, forever
+//   faulthelper hold <path> shared|exclusive [ms]  lock, print "held", wait for stdin to close (or ms)
+//   faulthelper read <path>                        ReadLines: 0 read, 1 unreadable, 3 missing
+//   faulthelper append <path> <tag> <count>        append "<tag> <i>" for i = 0 .. count-1
+//   faulthelper write <path> <line> <count>        WriteLineFile of <count> copies of <line>
+//   faulthelper rewrite <path> <line> <count>      rewrite with 2*<count> or <count> lines, forever
+//   faulthelper limit <bytes> <command> ...        the command under RLIMIT_FSIZE
+//   faulthelper memory <MiB> <command> ...         the command with only MiB more address space
 //
 // Exit status: 0 when the storage call reported success, 1 when it did not,
 // 2 for a usage error.
 #include "storage/LineFiles.h"
 #include "sys/LockedFile.h"
+#include "sys/Process.h"
 
 #include <QFile>
 #include <QStringList>
@@ -19,21 +24,37 @@
 #include <unistd.h>
 #include <csignal>
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
-int Hold(const QString& path, const QString& mode) {
+int Hold(const QString& path, const QString& mode, int milliseconds) {
     TLockedFile file;
     const TLockMode lock = mode == QStringLiteral("shared") ? TLockMode::Shared : TLockMode::Exclusive;
-    if (!file.Open(QFile::encodeName(path), lock))
+    if (file.Open(QFile::encodeName(path), lock) != TFileOutcome::Done)
         return 1;
     std::puts("held");
     std::fflush(stdout);
+    if (milliseconds >= 0) {
+        SleepMilliseconds(milliseconds);
+        return 0;
+    }
     char buffer[64];
     while (read(STDIN_FILENO, buffer, sizeof buffer) > 0) {
     }
     return 0;
+}
+
+int Read(const QString& path) {
+    QStringList lines;
+    switch (ReadLines(lines, path)) {
+    case TReadResult::Read:
+        return 0;
+    case TReadResult::Unreadable:
+        return 1;
+    case TReadResult::Missing:
+        return 3;
+    }
+    return 2;
 }
 
 int Append(const QString& path, const QString& tag, int count) {
@@ -49,17 +70,32 @@ int Rewrite(const QString& path, const QString& line, int count) {
         WriteLineFile(useLonger ? longer : shorter, path);
 }
 
+// The address space in use now, from /proc/self/statm (in pages).
+rlim_t AddressSpaceInUse() {
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    return statm.readLine().split(' ').value(0).toULongLong() * sysconf(_SC_PAGESIZE);
+}
+
 int Run(QStringList args) {
     if (args.size() >= 3 && args[0] == QStringLiteral("limit")) {
         const rlimit limit{args[1].toULongLong(), args[1].toULongLong()};
-        // Past the limit write() must fail with EFBIG instead of killing us.
-        std::signal(SIGXFSZ, SIG_IGN);
         if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
             return 2;
         return Run(args.mid(2));
     }
-    if (args.size() == 3 && args[0] == QStringLiteral("hold"))
-        return Hold(args[1], args[2]);
+    if (args.size() >= 3 && args[0] == QStringLiteral("memory")) {
+        const rlim_t bytes = AddressSpaceInUse() + args[1].toULongLong() * 1024 * 1024;
+        const rlimit limit{bytes, bytes};
+        if (setrlimit(RLIMIT_AS, &limit) != 0)
+            return 2;
+        return Run(args.mid(2));
+    }
+    if ((args.size() == 3 || args.size() == 4) && args[0] == QStringLiteral("hold"))
+        return Hold(args[1], args[2], args.size() == 4 ? args[3].toInt() : -1);
+    if (args.size() == 2 && args[0] == QStringLiteral("read"))
+        return Read(args[1]);
     if (args.size() == 4 && args[0] == QStringLiteral("append"))
         return Append(args[1], args[2], args[3].toInt());
     if (args.size() == 4 && args[0] == QStringLiteral("write"))
@@ -72,6 +108,10 @@ int Run(QStringList args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Whatever the test runner ignores, the signal starts at its default here,
+    // and the game's own first step decides what a file size limit does.
+    std::signal(SIGXFSZ, SIG_DFL);
+    IgnoreFileSizeLimitSignal();
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args.append(QString::fromLocal8Bit(argv[i]));

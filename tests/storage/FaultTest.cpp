@@ -1,7 +1,8 @@
 // Real faults against the line files: a second process holding the lock, a
-// disk that fills, a folder we may not write, concurrent appenders and a
-// writer killed in the middle of its work.
+// disk that fills, a folder we may not write, a read that fails, concurrent
+// appenders and a writer killed in the middle of its work.
 #include "Entries.h"
+#include "FaultProcesses.h"
 #include "storage/LineFiles.h"
 #include "storage/SettingsFile.h"
 #include "support/TempFolder.h"
@@ -10,7 +11,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QStandardPaths>
+#include <functional>
+#include <optional>
 #include "support/QtPrinting.h"
 
 #include <gtest/gtest.h>
@@ -22,35 +24,16 @@ namespace {
 
 const QString Name = QStringLiteral("История.txt");
 
-// A helper process that waits, holding the lock on a file, until it is ended.
-class THolder {
-public:
-    THolder(const QString& path, const char* mode) {
-        Process.start(QStringLiteral(FAULT_HELPER), {QStringLiteral("hold"), path, QString::fromLatin1(mode)});
-        Held = Process.waitForReadyRead(10000) && Process.readAll().startsWith("held");
-    }
-    ~THolder() {
-        Process.closeWriteChannel();
-        Process.waitForFinished(10000);
-    }
-    bool Holds() const { return Held; }
-
-private:
-    QProcess Process;
-    bool Held = false;
-};
-
-int RunHelper(const QStringList& arguments, const QString& program = QStringLiteral(FAULT_HELPER),
-              const QStringList& before = {}) {
-    QProcess process;
-    process.start(program, before + arguments);
-    if (!process.waitForFinished(120000))
-        return -1;
-    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-}
-
 QByteArray FileBytes(const QStringList& lines) {
     return ToCp1251(TextForm(lines));
+}
+
+// "<tag> 0" ... "<tag> count-1"
+QStringList TaggedLines(const QString& tag, int count) {
+    QStringList lines;
+    for (int i = 0; i < count; ++i)
+        lines.append(QStringLiteral("%1 %2").arg(tag).arg(i));
+    return lines;
 }
 
 TEST(LockedFile, AnExclusiveHolderMakesEveryOperationGiveUpAndTouchNothing) {
@@ -87,6 +70,71 @@ TEST(LockedFile, AReaderSharesWithReadersButNotWithAWriter) {
     EXPECT_EQ(folder.Read(Name), QByteArray("old\r\n"));
 }
 
+TEST(Attempts, AFileHeldForAMomentIsWrittenOnceTheHolderLetsGo) {
+    TempFolder folder;
+    const QString path = folder.File(Name);
+    folder.Write(Name, "old\r\n");
+    {
+        THolder holder(path, "exclusive", 200);
+        ASSERT_TRUE(holder.Holds());
+        AppendLine(path, QStringLiteral("appended"));
+    }
+    EXPECT_EQ(folder.Read(Name), QByteArray("old\r\nappended\r\n"));
+    {
+        THolder holder(path, "exclusive", 200);
+        ASSERT_TRUE(holder.Holds());
+        EXPECT_TRUE(WriteLineFile({QStringLiteral("written")}, path));
+    }
+    EXPECT_EQ(folder.Read(Name), QByteArray("written\r\n"));
+}
+
+// The helper's attempts are counted as the system calls that open the file
+// (or create a temporary file beside it).
+struct TAttemptCase {
+    const char* What;
+    bool FileExists;
+    bool Unprivileged;  // in a folder the helper may not write, the file not writable either
+    bool HeldElsewhere;
+    QByteArray Opened;  // what the counted calls mention
+    int Attempts;
+};
+
+TEST(Attempts, ARefusalEndsThemAtOnceAndOnlyAHeldFileIsTriedAgain) {
+    // A name strace prints as it is.
+    const QString name = QStringLiteral("history.txt");
+    const TAttemptCase cases[] = {
+        {"file we may not write", true, true, false, "history.txt", 1},
+        {"new file in a folder we may not write", false, true, false, ".kvadrola-", 1},
+        {"file another process holds", true, false, true, "history.txt", 300},
+    };
+    for (const TAttemptCase& c : cases) {
+        TempFolder folder;
+        const QString path = folder.File(name);
+        const QString log = folder.File(QStringLiteral("strace.log"));
+        if (c.FileExists)
+            folder.Write(name, "old\r\n");
+        QStringList wrapper, unprivileged;
+        if (!Traced(wrapper, QStringLiteral("open,openat,creat"), log))
+            GTEST_SKIP() << "strace is not installed";
+        if (c.Unprivileged) {
+            if (!Unprivileged(unprivileged))
+                GTEST_SKIP() << "running as root without setpriv: cannot drop privileges";
+            ASSERT_EQ(chmod(QFile::encodeName(folder.Path()).constData(), geteuid() == 0 ? 0755 : 0555), 0);
+        }
+        std::optional<THolder> holder;
+        if (c.HeldElsewhere) {
+            ASSERT_TRUE(holder.emplace(path, "exclusive").Holds());
+        }
+        const int status = RunHelper({QStringLiteral("write"), path, QStringLiteral("new"), QStringLiteral("1")},
+                                     wrapper + unprivileged);
+        holder.reset();
+        chmod(QFile::encodeName(folder.Path()).constData(), 0700);
+        EXPECT_EQ(status, 1) << c.What;
+        EXPECT_EQ(LinesMentioning(log, c.Opened), c.Attempts) << c.What;
+        EXPECT_EQ(folder.Read(name), QByteArray(c.FileExists ? "old\r\n" : "")) << c.What;
+    }
+}
+
 TEST(DiskFull, AWriteThatDoesNotFitLeavesTheOldContentsAndNoTemporaryFile) {
     TempFolder folder;
     const QString path = folder.File(Name);
@@ -98,6 +146,7 @@ TEST(DiskFull, AWriteThatDoesNotFitLeavesTheOldContentsAndNoTemporaryFile) {
               0);
     EXPECT_EQ(folder.Read(Name), FileBytes(QStringList(10, line)));
 
+    // Past it the write fails like a full disk; the process lives on.
     folder.Write(Name, "old\r\n");
     EXPECT_EQ(RunHelper({QStringLiteral("limit"), QStringLiteral("100000"), QStringLiteral("write"), path, line,
                          QStringLiteral("2000")}),
@@ -114,33 +163,105 @@ TEST(DiskFull, AWriteThatDoesNotFitLeavesTheOldContentsAndNoTemporaryFile) {
     EXPECT_EQ(EntryNames(folder.Path()), QStringList({Name}));
 }
 
-TEST(ReadOnlyFolder, NothingIsWrittenAndNothingIsLost) {
-    TempFolder folder;
-    const QString path = folder.File(Name);
-    folder.Write(Name, "old\r\n");
-    const QByteArray folderPath = QFile::encodeName(folder.Path());
-    QString program = QStringLiteral(FAULT_HELPER);
-    QStringList before;
-    if (geteuid() == 0) {
-        // Root writes anywhere: run the helper as nobody in a folder nobody may not write.
-        program = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
-        if (program.isEmpty())
+struct TReadOnlyFolderCase {
+    const char* What;
+    mode_t FileBits;
+    QByteArray Before;
+    QStringList Command;  // the helper's arguments; %1 stands for the file
+    int Status;
+    QByteArray After;
+};
+
+TEST(ReadOnlyFolder, AWritableFileIsRewrittenInPlaceAndNothingElseIsTouched) {
+    const QString jj = QString(99, u'ж');
+    const QByteArray full(100000, 'x');
+    const TReadOnlyFolderCase cases[] = {
+        {"file we may not write, write", 0644, "old\r\n", {"write", "%1", "new", "1"}, 1, "old\r\n"},
+        {"file we may not write, append", 0644, "old\r\n", {"append", "%1", "new", "1"}, 0, "old\r\n"},
+        {"writable file, shorter text", 0666, "a longer old text\r\n", {"write", "%1", "new", "1"}, 0, "new\r\n"},
+        {"writable file, longer text", 0666, "old\r\n", {"write", "%1", "new", "3"}, 0, "new\r\nnew\r\nnew\r\n"},
+        {"writable file, append", 0666, "old\r\n", {"append", "%1", "new", "2"}, 0, "old\r\nnew 0\r\nnew 1\r\n"},
+        {"writable file, append to lone line ends",
+         0666,
+         "a\nb",
+         {"append", "%1", "new", "1"},
+         0,
+         "a\r\nb\r\nnew 0\r\n"},
+        // The new size is reserved first: a text that does not fit changes nothing.
+        {"writable file, write past the size limit",
+         0666,
+         "old\r\n",
+         {"limit", "100000", "write", "%1", jj, "2000"},
+         1,
+         "old\r\n"},
+        {"writable file, append past the size limit",
+         0666,
+         full,
+         {"limit", "100000", "append", "%1", "new", "1"},
+         0,
+         full},
+    };
+    for (const TReadOnlyFolderCase& c : cases) {
+        TempFolder folder;
+        const QString path = folder.File(Name);
+        folder.Write(Name, c.Before);
+        const QByteArray folderPath = QFile::encodeName(folder.Path());
+        ASSERT_EQ(chmod(QFile::encodeName(path).constData(), c.FileBits), 0);
+        QStringList wrapper;
+        if (!Unprivileged(wrapper))
             GTEST_SKIP() << "running as root without setpriv: cannot drop privileges";
-        before = {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups"),
-                  QStringLiteral(FAULT_HELPER)};
-        ASSERT_EQ(chmod(folderPath.constData(), 0755), 0);
-    } else {
-        ASSERT_EQ(chmod(folderPath.constData(), 0555), 0);
+        // Root's folder, which nobody may not write; or our own, made read-only.
+        ASSERT_EQ(chmod(folderPath.constData(), geteuid() == 0 ? 0755 : 0555), 0);
+        QStringList arguments;
+        for (const QString& argument : c.Command)
+            arguments.append(argument == QStringLiteral("%1") ? path : argument);
+        const int status = RunHelper(arguments, wrapper);
+        chmod(folderPath.constData(), 0700);
+        EXPECT_EQ(status, c.Status) << c.What;
+        EXPECT_EQ(folder.Read(Name), c.After) << c.What;
+        EXPECT_EQ(EntryNames(folder.Path()), QStringList({Name})) << c.What;
     }
-    const int written =
-        RunHelper({QStringLiteral("write"), path, QStringLiteral("new"), QStringLiteral("1")}, program, before);
-    const int appended =
-        RunHelper({QStringLiteral("append"), path, QStringLiteral("new"), QStringLiteral("1")}, program, before);
-    chmod(folderPath.constData(), 0700);
-    EXPECT_EQ(written, 1);
-    EXPECT_EQ(appended, 0);
-    EXPECT_EQ(folder.Read(Name), QByteArray("old\r\n"));
-    EXPECT_EQ(EntryNames(folder.Path()), QStringList({Name}));
+}
+
+struct TFailingReadCase {
+    const char* What;
+    bool Unprivileged;  // in a folder the helper may not write: the append works in place
+    const char* Command;
+    int Status;
+};
+
+TEST(FailingRead, AReadThatFailsPartWayLeavesTheLinesAndTheFileAsTheyWere) {
+    const QString name = QStringLiteral("history.txt");
+    const QByteArray before = FileBytes(TaggedLines(QStringLiteral("old"), 20000));  // several pieces
+    const TFailingReadCase cases[] = {
+        {"read", false, "read", 1},
+        {"append", false, "append", 0},
+        {"append in place", true, "append", 0},
+    };
+    for (const TFailingReadCase& c : cases) {
+        TempFolder folder;
+        const QString path = folder.File(name);
+        folder.Write(name, before);
+        ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0666), 0);
+        // The second read of the file fails, after a whole piece has been read.
+        QStringList wrapper, unprivileged;
+        if (!Traced(wrapper, QStringLiteral("read"), QStringLiteral("/dev/null"), path,
+                    {QStringLiteral("-e"), QStringLiteral("inject=read:error=EIO:when=2")}))
+            GTEST_SKIP() << "strace is not installed";
+        if (c.Unprivileged) {
+            if (!Unprivileged(unprivileged))
+                GTEST_SKIP() << "running as root without setpriv: cannot drop privileges";
+            ASSERT_EQ(chmod(QFile::encodeName(folder.Path()).constData(), geteuid() == 0 ? 0755 : 0555), 0);
+        }
+        QStringList arguments{QString::fromLatin1(c.Command), path};
+        if (arguments.first() == QStringLiteral("append"))
+            arguments += {QStringLiteral("new"), QStringLiteral("1")};
+        const int status = RunHelper(arguments, wrapper + unprivileged);
+        chmod(QFile::encodeName(folder.Path()).constData(), 0700);
+        EXPECT_EQ(status, c.Status) << c.What;
+        EXPECT_EQ(folder.Read(name), before) << c.What;
+        EXPECT_EQ(EntryNames(folder.Path()), QStringList({name})) << c.What;
+    }
 }
 
 TEST(ConcurrentAppends, TwoProcessesLoseNoLine) {
@@ -161,43 +282,75 @@ TEST(ConcurrentAppends, TwoProcessesLoseNoLine) {
     QStringList a, b;
     for (const QString& line : lines)
         (line.startsWith(u'A') ? a : b).append(line);
-    for (int i = 0; i < count; ++i) {
-        EXPECT_EQ(a.value(i), QStringLiteral("A %1").arg(i));
-        EXPECT_EQ(b.value(i), QStringLiteral("B %1").arg(i));
+    EXPECT_EQ(a, TaggedLines(QStringLiteral("A"), count));
+    EXPECT_EQ(b, TaggedLines(QStringLiteral("B"), count));
+}
+
+// Runs the helper with `arguments` five times, reading the file all the while
+// and killing the helper after 1, 2, ... 5 changes that a reader saw; every
+// state read, and the state left, must pass `whole`.
+void KillWhileReading(const TempFolder& folder, const QStringList& arguments,
+                      const std::function<bool(const QByteArray&)>& whole) {
+    for (int round = 0; round < 5; ++round) {
+        QProcess writer;
+        writer.start(QStringLiteral(FAULT_HELPER), arguments);
+        ASSERT_TRUE(writer.waitForStarted());
+        QByteArray previous = folder.Read(Name);
+        int changes = 0;
+        QElapsedTimer running;
+        running.start();
+        while (changes <= round && running.elapsed() < 60000) {
+            const QByteArray seen = folder.Read(Name);
+            ASSERT_TRUE(whole(seen)) << "a reader saw " << seen.size() << " bytes";
+            changes += seen != previous;
+            previous = seen;
+        }
+        writer.kill();
+        writer.waitForFinished();
+        EXPECT_GT(changes, round) << "the writer never got going";
+        const QByteArray left = folder.Read(Name);
+        EXPECT_TRUE(whole(left)) << "after the kill: " << left.size() << " bytes";
     }
 }
 
 TEST(KilledWriter, ReadersSeeTheOldOrTheNewContentsNeverAMixture) {
     TempFolder folder;
-    const QString path = folder.File(Name);
     const QString line = QString(60, u'щ');
     constexpr int count = 2000;  // each version spans several 61440-byte pieces
     const QByteArray shorter = FileBytes(QStringList(count, line));
     const QByteArray longer = FileBytes(QStringList(2 * count, line));
     folder.Write(Name, shorter);
+    KillWhileReading(folder, {QStringLiteral("rewrite"), folder.File(Name), line, QString::number(count)},
+                     [&](const QByteArray& seen) { return seen == shorter || seen == longer; });
 
-    for (int round = 0; round < 5; ++round) {
-        QProcess writer;
-        writer.start(QStringLiteral(FAULT_HELPER), {QStringLiteral("rewrite"), path, line, QString::number(count)});
-        ASSERT_TRUE(writer.waitForStarted());
-        // Read while the writer rewrites, and kill it at a different point of
-        // its work in every round: after 1, 2, ... 5 visible rewrites.
-        QByteArray previous = folder.Read(Name);
-        int rewrites = 0;
-        QElapsedTimer running;
-        running.start();
-        while (rewrites <= round && running.elapsed() < 60000) {
-            const QByteArray seen = folder.Read(Name);
-            ASSERT_TRUE(seen == shorter || seen == longer) << "a reader saw " << seen.size() << " bytes";
-            rewrites += seen != previous;
-            previous = seen;
-        }
-        writer.kill();
-        writer.waitForFinished();
-        EXPECT_GT(rewrites, round) << "the writer never got going";
-        const QByteArray left = folder.Read(Name);
-        EXPECT_TRUE(left == shorter || left == longer) << "after the kill: " << left.size() << " bytes";
-    }
+    // What the killed writers left beside the file goes at the next start.
+    RemoveAbandonedTemporaryFiles(folder.Path());
+    EXPECT_EQ(EntryNames(folder.Path()), QStringList({Name}));
+}
+
+TEST(KilledWriter, ReadersOfAHistorySeeOnlyWholeLines) {
+    TempFolder folder;
+    folder.Write(Name, FileBytes(TaggedLines(QStringLiteral("old"), 2000)));
+    const QByteArray old = folder.Read(Name);
+    // Each round's appender starts again at "new 0": the lines after the old
+    // ones are runs of "new 0", "new 1", ..., each run cut only between lines.
+    KillWhileReading(folder,
+                     {QStringLiteral("append"), folder.File(Name), QStringLiteral("new"), QStringLiteral("1000000")},
+                     [&](const QByteArray& seen) {
+                         if (!seen.startsWith(old) || !(seen.size() == old.size() || seen.endsWith("\r\n")))
+                             return false;
+                         int next = 0;
+                         for (const QString& added : SplitLines(FromCp1251(seen.mid(old.size())))) {
+                             if (added != QStringLiteral("new %1").arg(next))
+                                 next = 0;
+                             if (added != QStringLiteral("new %1").arg(next))
+                                 return false;
+                             ++next;
+                         }
+                         return true;
+                     });
+    RemoveAbandonedTemporaryFiles(folder.Path());
+    EXPECT_EQ(EntryNames(folder.Path()), QStringList({Name}));
 }
 
 }  // namespace

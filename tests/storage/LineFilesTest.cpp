@@ -174,16 +174,30 @@ TEST(WriteLineFile, WritesTheTextFormInWindows1251) {
     EXPECT_EQ(EntryNames(folder.Path()), QStringList({Name}));
 }
 
-TEST(WriteLineFile, KeepsThePermissionBitsOfTheFileItReplaces) {
-    TempFolder folder;
-    folder.Write(Name, "old\r\n");
-    const QByteArray path = QFile::encodeName(folder.File(Name));
-    ASSERT_EQ(chmod(path.constData(), 0640), 0);
-    ASSERT_TRUE(WriteLineFile({QStringLiteral("new")}, folder.File(Name)));
-    struct stat status;
-    ASSERT_EQ(stat(path.constData(), &status), 0);
-    EXPECT_EQ(status.st_mode & 07777, 0640u);
-    EXPECT_EQ(folder.Read(Name), QByteArray("new\r\n"));
+TEST(WriteLineFile, KeepsTheOwnerGroupAndPermissionBitsOfTheFileItReplaces) {
+    // Root writing for a player leaves the player's file the player's.
+    const bool root = geteuid() == 0;
+    for (const bool append : {false, true}) {
+        TempFolder folder;
+        folder.Write(Name, "old\r\n");
+        const QByteArray path = QFile::encodeName(folder.File(Name));
+        ASSERT_EQ(chmod(path.constData(), 0640), 0);
+        if (root) {
+            ASSERT_EQ(chown(path.constData(), 65534, 65534), 0);
+        }
+        struct stat before;
+        ASSERT_EQ(stat(path.constData(), &before), 0);
+        if (append)
+            AppendLine(folder.File(Name), QStringLiteral("new"));
+        else
+            ASSERT_TRUE(WriteLineFile({QStringLiteral("new")}, folder.File(Name)));
+        struct stat after;
+        ASSERT_EQ(stat(path.constData(), &after), 0);
+        EXPECT_EQ(after.st_mode & 07777, 0640u) << append;
+        EXPECT_EQ(after.st_uid, before.st_uid) << append;
+        EXPECT_EQ(after.st_gid, before.st_gid) << append;
+        EXPECT_EQ(folder.Read(Name), QByteArray(append ? "old\r\nnew\r\n" : "new\r\n"));
+    }
 }
 
 TEST(WriteLineFile, WritesTheEntryTheSearchFinds) {

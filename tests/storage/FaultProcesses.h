@@ -1,0 +1,61 @@
+#pragma once
+// The second processes of the fault tests: the fault helper (tests/faulthelper)
+// run directly, as an unprivileged user or under strace, holding a lock, or
+// caught in the middle of a rewrite.
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <sys/types.h>
+
+// Runs the helper with `arguments` behind `wrapper`, a command that runs the
+// program given after it (setpriv, strace), and waits for it. The exit
+// status; -1 when it did not end by itself (a signal ended it).
+int RunHelper(const QStringList& arguments, const QStringList& wrapper = {});
+
+// The wrapper that runs the helper as a user without privileges: setpriv to
+// nobody for root, nothing for anyone else. False when root has no setpriv.
+bool Unprivileged(QStringList& wrapper);
+
+// strace, when installed, as a wrapper that writes the helper's calls
+// `calls` (a trace expression) to `log`, restricted to `path` when given;
+// `extra` adds options such as a fault to inject. False without strace.
+bool Traced(QStringList& wrapper, const QString& calls, const QString& log, const QString& path = {},
+            const QStringList& extra = {});
+
+// The lines of `log` that mention `text`.
+int LinesMentioning(const QString& log, const QByteArray& text);
+
+// A helper that holds the lock on a file until it is destroyed, or for the
+// given time.
+class THolder {
+public:
+    THolder(const QString& path, const char* mode, int milliseconds = -1);
+    ~THolder();
+    bool Holds() const { return Held; }
+
+private:
+    QProcess Process;
+    bool Held = false;
+};
+
+// A helper rewriting a file over and over (WriteLineFile), stopped at a moment
+// its temporary file lies beside the file with part of the new text in it.
+// It is killed when destroyed.
+class TStoppedWriter {
+public:
+    TStoppedWriter(const QString& folder, const QString& path, const QString& line, int count);
+    ~TStoppedWriter() { Kill(); }
+
+    // Stopped with its temporary file present.
+    bool Caught() const { return !TemporaryName.isEmpty(); }
+    // The temporary file's name in the folder.
+    QString Temporary() const { return TemporaryName; }
+    // Ends it at once, as kill -9 does.
+    void Kill();
+
+private:
+    QProcess Process;
+    pid_t Pid = 0;
+    QString TemporaryName;
+};

@@ -1,0 +1,95 @@
+// Files larger than the memory that would hold them: read into lines they
+// count as unreadable and stay as they are; appended to, they are copied in
+// pieces.
+#include "Entries.h"
+#include "FaultProcesses.h"
+#include "storage/LineFiles.h"
+#include "storage/SettingsFile.h"
+#include "support/TempFolder.h"
+
+#include <QFile>
+#include "support/QtPrinting.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString History = QStringLiteral("История.txt");
+const QString Settings = QStringLiteral("Программа.ini");
+
+// A file of `size` bytes that begins with `start`, the rest a hole.
+void MakeSparse(const QString& path, const QByteArray& start, qint64 size) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(start), start.size());
+    ASSERT_TRUE(file.resize(size));
+}
+
+QByteArray FirstBytes(const QString& path, qint64 count) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.read(count) : QByteArray();
+}
+
+TEST(LargeFile, A100GigabyteFileIsLeftAloneAndNothingIsThrown) {
+    constexpr qint64 size = 100LL << 30;
+    TempFolder folder;
+    const QByteArray settingsStart = "dlina=300\r\n";
+    const QByteArray historyStart = "   \xCF\xEE\xE1\xE5\xE4\xE0!\r\n";
+    MakeSparse(folder.File(Settings), settingsStart, size);
+    MakeSparse(folder.File(History), historyStart, size);
+
+    QStringList lines = {QStringLiteral("untouched")};
+    EXPECT_NO_THROW(EXPECT_FALSE(ReadLineFile(lines, folder.File(Settings))));
+    EXPECT_EQ(lines, QStringList({QStringLiteral("untouched")}));
+    EXPECT_NO_THROW(SettingsFile(folder.Path()).load(QStringLiteral("Квадрола")));
+    EXPECT_NO_THROW(AppendLine(folder.File(History), QStringLiteral("new")));
+
+    EXPECT_EQ(QFile(folder.File(Settings)).size(), size);
+    EXPECT_EQ(FirstBytes(folder.File(Settings), settingsStart.size()), settingsStart);
+    EXPECT_EQ(QFile(folder.File(History)).size(), size);
+    EXPECT_EQ(FirstBytes(folder.File(History), historyStart.size()), historyStart);
+    EXPECT_EQ(EntryNames(folder.Path()), QStringList({History, Settings}));
+}
+
+// The address sanitizer reserves vast address space of its own and ends the
+// process when an allocation fails: a limit on the address space tests
+// nothing there.
+#if defined(__SANITIZE_ADDRESS__)
+#define SKIP_UNDER_ADDRESS_SANITIZER() GTEST_SKIP() << "built with the address sanitizer"
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SKIP_UNDER_ADDRESS_SANITIZER() GTEST_SKIP() << "built with the address sanitizer"
+#endif
+#endif
+#ifndef SKIP_UNDER_ADDRESS_SANITIZER
+#define SKIP_UNDER_ADDRESS_SANITIZER()
+#endif
+
+TEST(LargeFile, LinesThatDoNotFitInMemoryMakeTheFileUnreadableNotACrash) {
+    SKIP_UNDER_ADDRESS_SANITIZER();
+    TempFolder folder;
+    // Millions of empty lines: a few megabytes on disk, far more as a line list.
+    folder.Write(Settings, QByteArray(15 << 20, '\n'));
+    EXPECT_EQ(
+        RunHelper({QStringLiteral("memory"), QStringLiteral("64"), QStringLiteral("read"), folder.File(Settings)}), 1);
+}
+
+TEST(LargeFile, AnAppendCopiesAHistoryLargerThanTheMemoryItMayUse) {
+    SKIP_UNDER_ADDRESS_SANITIZER();
+    TempFolder folder;
+    QByteArray history;
+    history.reserve(130 << 20);
+    for (int line = 0; history.size() < (128 << 20); ++line)
+        history += "   \xCF\xEE\xE1\xE5\xE4\xE0! " + QByteArray::number(line) + "\r\n";
+    folder.Write(History, history);
+    EXPECT_EQ(RunHelper({QStringLiteral("memory"), QStringLiteral("32"), QStringLiteral("append"), folder.File(History),
+                         QStringLiteral("new"), QStringLiteral("1")}),
+              0);
+    const QByteArray after = folder.Read(History);
+    EXPECT_EQ(after.size(), history.size() + 7);
+    EXPECT_TRUE(after.startsWith(history));
+    EXPECT_TRUE(after.endsWith("\r\nnew 0\r\n"));
+    EXPECT_EQ(EntryNames(folder.Path()), QStringList({History}));
+}
+
+}  // namespace

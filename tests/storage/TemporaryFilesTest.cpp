@@ -1,0 +1,94 @@
+// The temporary file beside a file being rewritten: what it carries while it
+// is written, and what becomes of it when its writer is killed.
+#include "Entries.h"
+#include "FaultProcesses.h"
+#include "storage/LineFiles.h"
+#include "support/TempFolder.h"
+#include "util/Cp1251.h"
+
+#include <QFile>
+#include "support/QtPrinting.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const QString Name = QStringLiteral("История.txt");
+const QString Line = QString(60, u'щ');
+constexpr int Count = 20000;  // a rewrite long enough to be caught in the middle
+
+QByteArray FileBytes(const QStringList& lines) {
+    return ToCp1251(TextForm(lines));
+}
+
+struct stat StatusOf(const QString& path) {
+    struct stat status {};
+    EXPECT_EQ(lstat(QFile::encodeName(path).constData(), &status), 0) << path.toStdString();
+    return status;
+}
+
+TEST(TemporaryFile, CarriesTheOwnerAndPermissionBitsOfTheFileBeforeItHoldsAByte) {
+    TempFolder folder;
+    const QString path = folder.File(Name);
+    folder.Write(Name, FileBytes(QStringList(Count, Line)));
+    const QByteArray file = QFile::encodeName(path);
+    ASSERT_EQ(chmod(file.constData(), 0640), 0);
+    // Root writes for a player: the player's file stays the player's.
+    const bool root = geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(chown(file.constData(), 65534, 65534), 0);
+    }
+    const struct stat target = StatusOf(path);
+
+    // With no umask to narrow it, a file created 0666 could be opened by anyone.
+    const mode_t mask = umask(0);
+    TStoppedWriter writer(folder.Path(), path, Line, Count);
+    umask(mask);
+    ASSERT_TRUE(writer.Caught());
+    const struct stat temporary = StatusOf(folder.File(writer.Temporary()));
+    EXPECT_EQ(temporary.st_mode & 07777, 0640u);
+    EXPECT_EQ(temporary.st_uid, target.st_uid);
+    EXPECT_EQ(temporary.st_gid, target.st_gid);
+}
+
+TEST(TemporaryFile, OnlyThoseOfWritersThatAreGoneAreRemoved) {
+    TempFolder folder;
+    const QString path = folder.File(Name);
+    const QByteArray shorter = FileBytes(QStringList(Count, Line));
+    const QByteArray longer = FileBytes(QStringList(2 * Count, Line));
+    folder.Write(Name, shorter);
+    {
+        TStoppedWriter killed(folder.Path(), path, Line, Count);
+        ASSERT_TRUE(killed.Caught());
+    }
+    TStoppedWriter alive(folder.Path(), path, Line, Count);
+    ASSERT_TRUE(alive.Caught());
+    // Left by an earlier version, which never locked its temporary files.
+    folder.Write(QStringLiteral(".kvadrola-123-7.tmp"), "an old copy");
+    // Entries that are not ours, however alike.
+    const QStringList others = {QStringLiteral(".kvadrola-notes.tmp"), QStringLiteral("kvadrola-1-2.tmp"),
+                                QStringLiteral(".kvadrola-1-2.tmp.bak"), QStringLiteral(".kvadrola-1-3.tmp")};
+    for (const QString& name : others.mid(0, 3))
+        MakeEntry(folder.Path(), name, TMadeEntry::File, "theirs");
+    MakeEntry(folder.Path(), others[3], TMadeEntry::Directory);
+    MakeEntry(folder.Path(), QStringLiteral(".kvadrola-1-4.tmp"), TMadeEntry::SymbolicLink, "theirs");
+    const QStringList kept = others + QStringList{Name, QStringLiteral(".kvadrola-1-4.tmp"), QStringLiteral("target")};
+
+    RemoveAbandonedTemporaryFiles(folder.Path());
+    QStringList expected = kept + QStringList{alive.Temporary()};
+    expected.sort();
+    EXPECT_EQ(EntryNames(folder.Path()), expected);
+
+    alive.Kill();
+    RemoveAbandonedTemporaryFiles(folder.Path());
+    expected = kept;
+    expected.sort();
+    EXPECT_EQ(EntryNames(folder.Path()), expected);
+    const QByteArray left = folder.Read(Name);
+    EXPECT_TRUE(left == shorter || left == longer) << left.size() << " bytes";
+}
+
+}  // namespace
