@@ -23,8 +23,9 @@ for target in "${targets[@]}"; do
   work="build-fuzz/corpus/$target"
   mkdir -p "$work"
   status=0
+  # Absolute paths: a target may change the current directory before it fails.
   build-fuzz/fuzz/"$target" -max_total_time="$seconds" -print_final_stats=1 \
-    -artifact_prefix="fuzz/corpus/$target/crash-" "$work" "fuzz/corpus/$target" >"$work.log" 2>&1 || status=$?
+    -artifact_prefix="$PWD/fuzz/corpus/$target/" "$PWD/$work" "$PWD/fuzz/corpus/$target" >"$work.log" 2>&1 || status=$?
   if [ "$status" -ne 0 ]; then
     echo "$target failed (status $status); the input is kept in fuzz/corpus/$target/:"
     tail -n 40 "$work.log"

@@ -48,6 +48,15 @@ quietly() {
 # run_ctest ARGS...: ctest without the two lines of every passing test; the
 # output of failing tests and ctest's closing lines stay.
 run_ctest() {
-  ctest --output-on-failure "$@" |
-    grep -v -E '^ *Start +[0-9]+: |^ *[0-9]+/[0-9]+ +Test +#[0-9]+: .* Passed +[0-9.]+ sec$'
+  # Outside a desktop session (CI in a container) Qt warns in every test
+  # program that XDG_RUNTIME_DIR is not set: the tests get a private one.
+  local runtime="${XDG_RUNTIME_DIR:-}" made="" status=0
+  if [ -z "$runtime" ]; then
+    runtime=$(mktemp -d)
+    made=$runtime
+  fi
+  XDG_RUNTIME_DIR=$runtime ctest --output-on-failure "$@" |
+    grep -v -E '^ *Start +[0-9]+: |^ *[0-9]+/[0-9]+ +Test +#[0-9]+: .* Passed +[0-9.]+ sec$' || status=$?
+  [ -z "$made" ] || rm -rf "$made"
+  return "$status"
 }

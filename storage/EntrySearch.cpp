@@ -18,8 +18,8 @@ TEntrySearch SearchEntry(const QString& path) {
     if (fileName.isEmpty() || !ListFolder(folder, entries))
         return search;
 
-    // A name no file can have (one holding a NUL, say) is taken by nothing
-    // and may not be created either.
+    // A name no file can have (one holding a NUL, say) is neither found nor
+    // created.
     search.NewFilePath = ToNativePath(folder + fileName);
     if (search.NewFilePath.isEmpty())
         return search;

@@ -68,6 +68,12 @@ QByteArray ToNativePath(const QString& path) {
     bytes.reserve(path.size());
     qsizetype plain = 0;  // start of the text not yet encoded
     for (qsizetype at = 0; at < path.size(); ++at) {
+        // The low half of a character beyond U+FFFF may lie in the escapes'
+        // range too: only a lone one stands for a byte.
+        if (path[at].isHighSurrogate() && at + 1 < path.size() && path[at + 1].isLowSurrogate()) {
+            ++at;
+            continue;
+        }
         const char16_t code = path[at].unicode();
         if (code < FirstEscape || code > LastEscape)
             continue;

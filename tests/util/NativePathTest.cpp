@@ -20,6 +20,7 @@ TEST(NativePath, KeepsUtf8AsTextAndEveryOtherByteAsItsEscape) {
         {"/home/x/a.txt", QStringLiteral("/home/x/a.txt")},
         {"/tmp/\xD0\x98\xD0\xB3\xD1\x80\xD0\xB0", QStringLiteral("/tmp/Игра")},
         {"/tmp/\xF0\x9F\x98\x80", QStringLiteral("/tmp/😀")},
+        {"\xF0\x9F\x92\x80", QStringLiteral("💀")},  // U+1F480: its low surrogate is U+DC80
         // "Игра" in Windows-1251, as an old archive unpacks it.
         {"/tmp/\xC8\xE3\xF0\xE0", QStringLiteral("/tmp/") + Escaped({0xC8, 0xE3, 0xF0, 0xE0})},
         {"\x80", Escaped({0x80})},
@@ -45,6 +46,13 @@ TEST(NativePath, EveryNameOfUpToTwoBytesComesBackUnchanged) {
                 bytes += char(second);
             ASSERT_EQ(ToNativePath(FromNativePath(bytes)), bytes) << bytes.toHex().toStdString();
         }
+    }
+}
+
+TEST(NativePath, EveryCharacterBeyondU10000ComesBackUnchanged) {
+    for (char32_t code = 0x10000; code <= 0x10FFFF; ++code) {
+        const QString text = QString::fromUcs4(&code, 1);
+        ASSERT_EQ(FromNativePath(ToNativePath(text)), text) << std::hex << quint32(code);
     }
 }
 
