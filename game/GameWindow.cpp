@@ -18,6 +18,8 @@
 
 namespace {
 
+const int StatusPoints = 14;
+
 void SetTextColour(QWidget* control, const QColor& colour) {
     QPalette palette = control->palette();
     palette.setColor(QPalette::WindowText, colour);
@@ -64,7 +66,7 @@ void GameWindow::applyDesignedLook() {
     setPalette(palette);
     setFont(SansSerifFont(PointsToPixels(8)));
     for (TextLabel* status : {ui->statusLabel, ui->keysHintLabel})
-        status->setFont(SansSerifFont(PointsToPixels(14)));
+        status->setFont(SansSerifFont(PointsToPixels(StatusPoints)));
     SetTextColour(ui->statusLabel, QColor(0, 128, 0));
     SetTextColour(ui->keysHintLabel, QColor(255, 0, 0));
 }
@@ -132,13 +134,24 @@ void GameWindow::onFieldPressed() {
     render(model.press());
 }
 
+// A long name of wide letters would run past the window's edge: the status
+// font is narrowed, as the closing notice's is, only when a line would not fit.
+void GameWindow::showStatus(const QString& text) {
+    const int room = centralWidget()->width() - ui->statusLabel->x();
+    QFont font = SansSerifFont(PointsToPixels(StatusPoints));
+    for (const QString& line : text.split(QLatin1Char('\r')))
+        font = NarrowedToFit(font, line, room);
+    ui->statusLabel->setFont(font);
+    ui->statusLabel->setCaption(text);
+}
+
 void GameWindow::render(const GameUpdate& update) {
     for (const FieldStep& step : update.field)
         PaintFieldStep(*ui->field, step);
     for (const HistoryEvent& event : update.history)
         history.record(event);
     if (update.status)
-        ui->statusLabel->setCaption(StatusText(*update.status, model.playerName()));
+        showStatus(StatusText(*update.status, model.playerName()));
     if (update.showKeysHint)
         ui->keysHintLabel->setCaption(KeysHint());
     if (update.tickInterval)

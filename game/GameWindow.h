@@ -52,6 +52,7 @@ private:
     void connectHandlers();
     void render(const GameUpdate& update);
     void settlePlayerName();
+    void showStatus(const QString& text);
     void returnToIdleAround(void (GameWindow::*request)());
 
     std::unique_ptr<Ui::GameWindow> ui;

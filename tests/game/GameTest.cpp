@@ -3,9 +3,11 @@
 #include "model/StatusTexts.h"
 #include "support/Modal.h"
 #include "ui/FieldView.h"
+#include "ui/Fonts.h"
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -300,4 +302,19 @@ TEST_F(NamePrompt, HiddenWindowTicksAskNothingAndDrawNothing) {
     EXPECT_EQ(Window->statusLabel().caption(), NoPlayerText);
     EXPECT_EQ(Field().pixel(150, 220), White);
     EXPECT_TRUE(History().isEmpty());
+}
+
+TEST_F(NamePrompt, ALongNameOfWideLettersStaysWholeInsideTheWindow) {
+    const QString name = QString(18, QChar(u'Ж'));
+    Window->game().settlePlayerName(name);
+    Window->onTick();
+    const TextLabel& status = Window->statusLabel();
+    EXPECT_EQ(status.caption(), name + QStringLiteral("!\rВыберите действие!"));
+    EXPECT_LE(status.geometry().right(), Window->centralWidget()->width() - 1) << "the \"!\" runs off the window";
+    EXPECT_LE(QFontMetrics(status.font()).horizontalAdvance(name + QStringLiteral("!")), status.width());
+
+    // A short name gets the designed font back.
+    Window->game().settlePlayerName(QStringLiteral("Вася"));
+    Window->onTick();
+    EXPECT_EQ(Window->statusLabel().font().stretch(), SansSerifFont(19).stretch());
 }
