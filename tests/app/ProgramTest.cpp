@@ -1,6 +1,8 @@
 // The program's start-up over a folder: the files it loads, the game window's
 // layout, and what a settings value beyond 64 bits does to both.
 #include "app/Program.h"
+#include "dialogs/HelpWindow.h"
+#include "dialogs/SettingsDialog.h"
 #include "game/GameWindow.h"
 #include "model/GameTitle.h"
 #include "model/StatusTexts.h"
@@ -68,4 +70,30 @@ TEST(ProgramStartup, AValueBeyond64BitsIsReportedAndTheDesignedLayoutKept) {
     game.onFieldPressed();
     EXPECT_EQ(game.game().redSize(), 593);
     EXPECT_EQ(game.tickTimer().interval(), 1);
+}
+
+TEST(ProgramStartup, F5AndF1OpenTheProgramsSettingsDialogAndHelpWindowOverTheWelcomeScreen) {
+    TempFolder folder;
+    Program program(folder.Path());
+    GameWindow& game = program.gameWindow();
+    game.show();
+    game.game().settlePlayerName(QStringLiteral("Вася"));
+    const std::pair<void (GameWindow::*)(), QWidget*> commands[] = {
+        {&GameWindow::openSettings, &program.settingsDialog()},
+        {&GameWindow::openHelp, &program.helpWindow()},
+    };
+    for (const auto& [command, window] : commands) {
+        game.newGame();
+        QWidget* opened = nullptr;
+        GamePhase phaseMeanwhile = GamePhase::ShowingFrame;
+        AnswerNextModal([&](QWidget* modal) {
+            opened = modal;
+            phaseMeanwhile = game.game().phase();
+            modal->close();
+        });
+        (game.*command)();
+        EXPECT_EQ(opened, window);
+        EXPECT_EQ(phaseMeanwhile, GamePhase::Idle);
+        EXPECT_FALSE(window->isVisible());
+    }
 }
