@@ -7,6 +7,7 @@
 
 TEST(SetTimerPeriod, RestartsThePeriodOnlyWhenTheValueChanges) {
     QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);  // as the game clock; a coarse one may be set 5 % early
     timer.start(1000);
     QThread::msleep(200);
     SetTimerPeriod(timer, 1000);
