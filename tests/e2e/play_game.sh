@@ -37,6 +37,14 @@ wait_window() {  # title, seconds; prints the window's id
 }
 focused() { [ "$(xdotool getwindowfocus getwindowname 2>/dev/null)" = "$1" ]; }
 wait_focus() { wait_until "$2" "window \"$1\" never got the keyboard within $2 s" focused "$1"; }
+# The title the window manager shows, exactly as the X server holds it.
+caption_is() {  # title pattern, exact caption
+  local id shown
+  id=$(window "$1")
+  shown=$(xprop -id "$id" _NET_WM_NAME 2>/dev/null | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p')
+  shown=${shown//\\\"/\"}  # xprop writes a quote inside the value as \"
+  [ "$shown" = "$2" ] || fail "caption of \"$2\" reached the X server as \"$shown\""
+}
 wait_gone() { wait_until "$2" "window \"$1\" still open after $2 s" gone "$1"; }
 wait_line() { wait_until "$3" "$1 has fewer than $2 lines after $3 s" has_lines "$1" "$2"; }
 # Windows are looked up by title at every use: a window may get a new native
@@ -77,7 +85,9 @@ shot 01-splash
 # The game window and, on its first tick, the name prompt.
 wait_window '^Квадрола$' 6 >/dev/null
 [ $((SECONDS - start)) -ge 3 ] || fail "the game window opened before three seconds"
+caption_is '^Квадрола$' 'Квадрола'
 wait_window '^Ввод имени$' 5 >/dev/null
+caption_is '^Ввод имени$' 'Ввод имени'
 # Keys go to whichever window has the focus: type once the prompt has it.
 wait_focus 'Ввод имени' 5
 sleep 0.3
@@ -108,6 +118,7 @@ sed -n 2p "$history" | LC_ALL=C grep -a -q -P "^$(cp1251 '   Поражение!
 # The settings dialog: new values, Enter applies and closes.
 settings='^Параметры игры \(настройки игры\)$'
 open_from_game F5 "$settings" 05-settings
+caption_is "$settings" 'Параметры игры (настройки игры)'
 click_in "$settings" 160 18
 xdotool key ctrl+a; xdotool type "200"
 xdotool key Tab ctrl+a; xdotool type "10"
@@ -123,16 +134,29 @@ wait_line "$history" 3 5
 # The help window, closed with its button.
 help='^Справка по программе "Квадрола"$'
 open_from_game F1 "$help" 06-help
+caption_is "$help" 'Справка по программе "Квадрола"'
 click_in "$help" 48 380
 wait_gone "$help" 5
 
 # Closing the game window: the closing window blinks, fades and the program ends.
 key_to '^Квадрола$' alt+F4
 wait_gone '^Квадрола$' 5
+# Every step of the fade reaches the X server when it is made: the opacity
+# changes, as the server reports them, arrive at many moments, not in a few
+# bunches (a queued change waits for the next flush).
+closing=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | head -n 1)
+[ -n "$closing" ] || fail "no closing window"
+opacity_log="$out/opacity.log"
+stdbuf -oL xprop -spy -id "$closing" _NET_WM_WINDOW_OPACITY 2>/dev/null |
+  while IFS= read -r line; do echo "${EPOCHREALTIME/[.,]/} $line"; done >"$opacity_log" &
 sleep 0.6
 shot 07-closing
 ended() { ! kill -0 "$game_pid" 2>/dev/null; }
 wait_until 10 "the program did not end after the fade" ended
+sleep 0.2
+changes=$(grep -c 'OPACITY' "$opacity_log" || true)
+moments=$(grep 'OPACITY' "$opacity_log" | cut -c1-13 | sort -u | wc -l)
+[ "$moments" -ge 100 ] || fail "the fade reached the X server at $moments moments ($changes changes)"
 status=0
 wait "$game_pid" || status=$?
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
