@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-wayland libgl-dev libxcb1-dev
   libgtest-dev fonts-dejavu-core
-  xvfb xdotool x11-utils imagemagick locales-all strace
+  xvfb xdotool x11-utils x11-xkb-utils imagemagick locales-all strace
   clang libclang-rt-14-dev clang-format
 )
 

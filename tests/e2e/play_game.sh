@@ -72,6 +72,10 @@ game_pid=""
 trap 'kill $game_pid $xvfb_pid 2>/dev/null || true' EXIT
 unset QT_QPA_PLATFORM
 export LC_ALL=C.UTF-8
+# A keyboard with a Russian group, as a Russian player has: xdotool then types
+# Cyrillic letters with real keys instead of remapping a spare key for each,
+# which a loaded machine can race.
+setxkbmap -layout us,ru -option grp:alt_shift_toggle || fail "no keyboard layout"
 
 "$game/kvadrola" &
 game_pid=$!
