@@ -92,9 +92,11 @@ wait_window '^Квадрола$' 6 >/dev/null
 caption_is '^Квадрола$' 'Квадрола'
 wait_window '^Ввод имени$' 5 >/dev/null
 caption_is '^Ввод имени$' 'Ввод имени'
-# Keys go to whichever window has the focus: type once the prompt has it.
+# Keys go to whichever window has the focus: type once the prompt has it, and
+# give the program a moment to put its own focus on the field (a loaded
+# machine may take that long).
 wait_focus 'Ввод имени' 5
-sleep 0.3
+sleep 1
 xdotool type --delay 100 "иВАН"
 xdotool key Return
 wait_gone '^Ввод имени$' 5
