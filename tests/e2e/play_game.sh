@@ -97,7 +97,7 @@ caption_is '^Ввод имени$' 'Ввод имени'
 # machine may take that long).
 wait_focus 'Ввод имени' 5
 sleep 1
-xdotool type --delay 100 "иВАН"
+xdotool type --delay 150 "иВАН"
 xdotool key Return
 wait_gone '^Ввод имени$' 5
 sleep 0.5
