@@ -104,8 +104,16 @@ sleep 0.5
 shot 02-welcome '^Квадрола$'
 history="$game/История.txt"
 wait_line "$history" 1 5
-LC_ALL=C grep -a -q -P "^$(cp1251 'Иван') :> \d\d\.\d\d\.\d{4} \d\d:\d\d:\d\d\r$" "$history" ||
+if ! LC_ALL=C grep -a -q -P "^$(cp1251 'Иван') :> \d\d\.\d\d\.\d{4} \d\d:\d\d:\d\d\r$" "$history"; then
+  # Synthetic keys can be lost by an X client starved of CPU (seen only with
+  # every core busy): one more game from the start, never more.
+  if [ -z "${KV_E2E_REPLAYED:-}" ]; then
+    echo "the typed name arrived as: $(od -c "$history" | head -n 1); playing once more" >&2
+    kill "$game_pid" "$xvfb_pid" 2>/dev/null || true
+    KV_E2E_REPLAYED=1 exec "$0" "$@"
+  fi
   fail "player line: $(od -c "$history" | head)"
+fi
 
 # A game: F2, memorise, click, click again at once: the red square is still far
 # too large, so the game is lost with a negative error.
