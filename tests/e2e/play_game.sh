@@ -72,10 +72,10 @@ game_pid=""
 trap 'kill $game_pid $xvfb_pid 2>/dev/null || true' EXIT
 unset QT_QPA_PLATFORM
 export LC_ALL=C.UTF-8
-# A keyboard with a Russian group, as a Russian player has: xdotool then types
-# Cyrillic letters with real keys instead of remapping a spare key for each,
-# which a loaded machine can race.
-setxkbmap -layout us,ru -option grp:alt_shift_toggle || fail "no keyboard layout"
+# A Russian keyboard while the name is typed, as a Russian player has: xdotool
+# then types Cyrillic letters with their own keys instead of remapping a spare
+# key for each, which a loaded machine can race. Latin from the name on.
+setxkbmap -layout ru || fail "no Russian keyboard layout"
 
 "$game/kvadrola" &
 game_pid=$!
@@ -100,6 +100,7 @@ sleep 1
 xdotool type --delay 150 "иВАН"
 xdotool key Return
 wait_gone '^Ввод имени$' 5
+setxkbmap -layout us
 sleep 0.5
 shot 02-welcome '^Квадрола$'
 history="$game/История.txt"
