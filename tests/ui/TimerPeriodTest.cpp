@@ -1,9 +1,9 @@
 // The game clock's period restarts only when its value changes.
 #include "ui/TimerPeriod.h"
 
+#include <gtest/gtest.h>
 #include <QThread>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 TEST(SetTimerPeriod, RestartsThePeriodOnlyWhenTheValueChanges) {
     QTimer timer;
