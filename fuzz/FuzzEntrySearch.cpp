@@ -193,12 +193,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int folder = ::open(sandbox.Folder.constData(), O_RDONLY | O_DIRECTORY);
     std::vector<TEntry> entries;
     for (qsizetype part = 1; part < parts.size() && int(entries.size()) < MostEntries; ++part) {
-        const QByteArray& spec = parts[part];
-        if (spec.size() < 2)
+        const QByteArray& entryText = parts[part];
+        if (entryText.size() < 2)
             continue;
-        const auto kind = TKind(quint8(spec[0] - '0') % int(TKind::Count));
-        const auto spelling = TSpelling(quint8(spec[1] - '0') % int(TSpelling::Count));
-        const QByteArray name = NameOf(Spelled(asked, spelling, spec.mid(2)));
+        const auto kind = TKind(quint8(entryText[0] - '0') % int(TKind::Count));
+        const auto spelling = TSpelling(quint8(entryText[1] - '0') % int(TSpelling::Count));
+        const QByteArray name = NameOf(Spelled(asked, spelling, entryText.mid(2)));
         if (name.isEmpty() || name == "." || name == "..")
             continue;
         const TEntry entry{name, kind, "entry " + QByteArray::number(part) + "\r\n"};
