@@ -78,8 +78,7 @@ XServer::~XServer() {
     }
 }
 
-Child::Child(const fs::path& program, const char* argument, const std::string& platform,
-             const std::string& display) {
+Child::Child(const fs::path& program, const char* argument, const std::string& platform, const std::string& display) {
     int fds[2];
     if (pipe(fds) != 0)
         return;

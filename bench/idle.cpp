@@ -17,12 +17,13 @@ namespace fs = std::filesystem;
 
 const int Rounds = 5;
 const int WindowMs = 3000;
+const int SplashWindowMs = 2000;  // within the splash's three seconds, after its first paint
 
-// Wake-ups per second over the next WindowMs.
-double WakeUpsPerSecond(pid_t pid) {
+// Wake-ups per second over the next ms.
+double WakeUpsPerSecond(pid_t pid, int ms = WindowMs) {
     const long before = WakeUps(pid);
-    SleepMs(WindowMs);
-    return double(WakeUps(pid) - before) * 1000.0 / WindowMs;
+    SleepMs(ms);
+    return double(WakeUps(pid) - before) * 1000.0 / ms;
 }
 
 bool Xdotool(const std::string& display, const std::string& arguments) {
@@ -44,7 +45,7 @@ std::optional<Phases> MeasureGame(const fs::path& game, const XServer& server) {
     if (!child.waitShown(20000))
         return std::nullopt;
     SleepMs(300);
-    const double splash = WakeUpsPerSecond(child.id());
+    const double splash = WakeUpsPerSecond(child.id(), SplashWindowMs);
     // The game window comes at 3 s and asks for the player's name on its first tick.
     const long long deadline = SteadyNs() + 10'000'000'000LL;
     while (!Xdotool(display, "search --onlyvisible --name '^Ввод имени$' windowfocus --sync type a")) {
@@ -53,7 +54,7 @@ std::optional<Phases> MeasureGame(const fs::path& game, const XServer& server) {
         SleepMs(100);
     }
     Xdotool(display, "key Return");
-    SleepMs(500);
+    SleepMs(1000);
     const double idle = WakeUpsPerSecond(child.id());
     // A game: F2 shows the blue frame, a click on the field starts the red square.
     Xdotool(display, "search --onlyvisible --name '^Квадрола$' windowfocus --sync key F2");
@@ -72,7 +73,7 @@ std::optional<double> MeasureBare(const fs::path& minimal, const std::string& di
     if (!child.waitShown(20000))
         return std::nullopt;
     SleepMs(300);
-    return WakeUpsPerSecond(child.id());
+    return WakeUpsPerSecond(child.id(), SplashWindowMs);
 }
 
 }  // namespace
@@ -84,7 +85,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "needs a temporary folder and Xvfb\n");
         return 1;
     }
-    std::vector<std::pair<std::string, fs::path>> games = {{"game (this build)", workspace.Copy(KVADROLA_PATH, "this")}};
+    std::vector<std::pair<std::string, fs::path>> games = {
+        {"game (this build)", workspace.Copy(KVADROLA_PATH, "this")}};
     if (argc > 1)
         games.push_back({"game (" + std::string(argv[1]) + ")", workspace.Copy(argv[1], "other")});
     const fs::path minimal = workspace.Copy(MINIMAL_WINDOW_PATH);
@@ -114,11 +116,13 @@ int main(int argc, char** argv) {
             values.push_back(p.*figure);
         return Median(values);
     };
-    std::printf("Wake-ups per second (xcb on Xvfb, load average %s, medians of %d rounds of %d ms)\n",
-                LoadAverage().c_str(), Rounds, WindowMs);
+    std::printf(
+        "Wake-ups per second (xcb on Xvfb, load average %s, medians of %d rounds of %d ms, %d ms in the splash)\n",
+        LoadAverage().c_str(), Rounds, WindowMs, SplashWindowMs);
     std::printf("%-48s %10s %12s %8s\n", "program and phase", "wake-ups/s", "bare window", "ratio");
-    const std::pair<const char*, double Phases::*> wakeUps[] = {
-        {"splash", &Phases::Splash}, {"idle game window", &Phases::IdleGame}, {"square shrinking", &Phases::PlayingGame}};
+    const std::pair<const char*, double Phases::*> wakeUps[] = {{"splash", &Phases::Splash},
+                                                                {"idle game window", &Phases::IdleGame},
+                                                                {"square shrinking", &Phases::PlayingGame}};
     for (size_t i = 0; i < games.size(); ++i) {
         for (const auto& [phase, figure] : wakeUps) {
             const double value = median(i, figure);
@@ -127,7 +131,8 @@ int main(int argc, char** argv) {
                         bareMedian > 0 ? value / bareMedian : 0.0);
         }
     }
-    std::printf("goal: the idle game window at most 12 (its own 100 ms tick); 0 ratio means the bare window never woke\n");
+    std::printf(
+        "goal: the idle game window at most 12 (its own 100 ms tick); 0 ratio means the bare window never woke\n");
     std::printf("\nProcessor ms per second while the red square shrinks\n");
     std::printf("%-48s %10s %10s\n", "program", "game", "Xvfb");
     for (size_t i = 0; i < games.size(); ++i)

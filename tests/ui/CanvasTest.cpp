@@ -109,6 +109,59 @@ TEST(Canvas, TextStandsOnABrushBoxAsWideAsTheTextAndAsHighAsTheCell) {
     EXPECT_TRUE(inked) << "no glyph in the font colour";
 }
 
+// Each drawing reports the pixels it changed, and a drawing that changes
+// nothing reports nothing: the game draws its frame and texts on every tick.
+TEST(Canvas, ReportsWhatChangedAndNothingWhenNothingDid) {
+    QImage picture = WhitePicture(40, 30);
+    Canvas canvas(picture);
+    std::vector<QRect> reported;
+    canvas.onChange = [&reported](const QRect& area) { reported.push_back(area); };
+    const auto frame = [&canvas](QRgb pen) {
+        canvas.penColor = QColor(pen);
+        canvas.brushColor = QColor(White);
+        canvas.rectangle(2, 3, 12, 10);
+    };
+    const auto text = [&canvas](QRgb background) {
+        canvas.brushColor = QColor(background);
+        canvas.textOut(1, 1, QStringLiteral("Ура"));
+    };
+    const struct {
+        const char* name;
+        std::function<void()> draw;
+        bool reported;
+    } steps[] = {
+        {"a frame", [&] { frame(Blue); }, true},
+        {"the same frame again", [&] { frame(Blue); }, false},
+        {"the frame in another colour", [&] { frame(Red); }, true},
+        {"white on white",
+         [&] {
+             canvas.penColor = QColor(White);
+             canvas.rectangle(20, 20, 30, 30);
+         },
+         false},
+        {"beyond the picture",
+         [&] {
+             frame(Blue);
+             canvas.rectangle(50, 50, 60, 60);
+         },
+         true},
+        {"a text", [&] { text(Lime); }, true},
+        {"the same text again", [&] { text(Lime); }, false},
+        {"the text on another background", [&] { text(Red); }, true},
+    };
+    for (const auto& step : steps) {
+        reported.clear();
+        step.draw();
+        EXPECT_EQ(!reported.empty(), step.reported) << step.name;
+    }
+    canvas.penColor = QColor(Red);
+    canvas.brushColor = QColor(Blue);
+    reported.clear();
+    canvas.rectangle(30, 25, 45, 35);
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported.front(), QRect(30, 25, 10, 5));  // cut at the picture's edges
+}
+
 TEST(FieldView, PictureFollowsTheSizeAndWipeWhitensIt) {
     FieldView label;
     label.resize(20, 10);
