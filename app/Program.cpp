@@ -30,43 +30,66 @@ Program::Program(const std::optional<QString>& folder) : settingsFile(folder), h
     QApplication::setQuitOnLastWindowClosed(false);
     InstallFontFallback();
 
-    // The splash hands over to the game window, so that is built first;
-    // building a window touches no file.
-    game = std::make_unique<GameWindow>(settings, history);
-    splash = std::make_unique<SplashWindow>(*game);
-    ReportFirstPaint(splash.get());
     // A copy of the game killed while rewriting a file leaves its temporary copy behind.
     if (folder)
         RemoveAbandonedTemporaryFiles(*folder);
     loadFiles();
-    splash->start();
-    settingsWindow = std::make_unique<SettingsDialog>(settings, settingsFile, history);
-    help = std::make_unique<HelpWindow>();
-
+    // The splash asks for the game window only when its three seconds are up.
+    splash = std::make_unique<SplashWindow>([this]() -> QWidget& { return gameWindow(); });
+    ReportFirstPaint(splash.get());
+    // Queued: the splash's first picture reaches the screen before the rest is built.
+    connect(splash.get(), &SplashWindow::firstPainted, this, &Program::buildHiddenWindows, Qt::QueuedConnection);
     connect(splash.get(), &SplashWindow::faded, this, &Program::terminate);
     connect(splash.get(), &SplashWindow::closedByPlayer, this, &Program::terminate);
-    connect(game.get(), &GameWindow::settingsRequested, settingsWindow.get(), &QDialog::exec);
-    connect(game.get(), &GameWindow::helpRequested, help.get(), &QDialog::exec);
 }
 
 Program::~Program() = default;
 
 // The settings file is normalised and the history made sure of before the
-// values are read; a value beyond 64 bits is reported and leaves the game
-// window in its designed layout.
+// values are read; a value beyond 64 bits is reported, and the values from it
+// on stay unread.
 void Program::loadFiles() {
     settingsFile.load(GameTitle);
     history.open();
     Guarded([this] {
         settingsFile.readInto(settings);
-        game->layOutField(FieldSide, FieldSide);
+        settingsRead = true;
     });
+}
+
+void Program::buildHiddenWindows() {
+    if (game)
+        return;
+    game = std::make_unique<GameWindow>(settings, history);
+    // After a failed read the game window keeps its designed layout.
+    if (settingsRead)
+        game->layOutField(FieldSide, FieldSide);
+    settingsWindow = std::make_unique<SettingsDialog>(settings, settingsFile, history);
+    help = std::make_unique<HelpWindow>();
+    connect(game.get(), &GameWindow::settingsRequested, settingsWindow.get(), &QDialog::exec);
+    connect(game.get(), &GameWindow::helpRequested, help.get(), &QDialog::exec);
+}
+
+GameWindow& Program::gameWindow() {
+    buildHiddenWindows();
+    return *game;
+}
+
+SettingsDialog& Program::settingsDialog() {
+    buildHiddenWindows();
+    return *settingsWindow;
+}
+
+HelpWindow& Program::helpWindow() {
+    buildHiddenWindows();
+    return *help;
 }
 
 int Program::run() {
     if (terminateRequested)
         return 0;
     splash->show();
+    splash->start();
     return QApplication::exec();
 }
 

@@ -2,8 +2,10 @@
 // The program object: it owns the game's settings and their file, the
 // history log, the key-state table and the hidden key watcher, and every
 // window, and hands each on to whoever needs it. Construction is the
-// start-up in its order; run() is the one message loop (splash, game window,
-// closing window); the windows go, last built first, with the object.
+// start-up in its order up to the splash; run() shows the splash, builds the
+// hidden windows once it has been painted, and is the one message loop
+// (splash, game window, closing window); the windows go, last built first,
+// with the object.
 #include "model/GameSettings.h"
 #include "storage/HistoryLog.h"
 #include "storage/SettingsFile.h"
@@ -33,20 +35,25 @@ public:
     bool terminated() const { return terminateRequested; }
 
     SplashWindow& splashWindow() const { return *splash; }
-    GameWindow& gameWindow() const { return *game; }
-    SettingsDialog& settingsDialog() const { return *settingsWindow; }
-    HelpWindow& helpWindow() const { return *help; }
+    // The hidden windows, built on first use if the splash has not been painted yet.
+    GameWindow& gameWindow();
+    SettingsDialog& settingsDialog();
+    HelpWindow& helpWindow();
 
 private:
     void loadFiles();
+    // The game window, the settings dialog and the help window: nobody sees
+    // them during the splash, so they are built once it is on screen.
+    void buildHiddenWindows();
 
     GameSettings settings;
     SettingsFile settingsFile;
     HistoryLog history;
     std::unique_ptr<KeyStateTable> keys;
     std::unique_ptr<KeySequenceWatcher> watcher;
-    std::unique_ptr<GameWindow> game;
+    bool settingsRead = false;  // false when a value beyond 64 bits stopped the reading
     std::unique_ptr<SplashWindow> splash;
+    std::unique_ptr<GameWindow> game;
     std::unique_ptr<SettingsDialog> settingsWindow;
     std::unique_ptr<HelpWindow> help;
     bool terminateRequested = false;

@@ -10,6 +10,7 @@
 
 #include <QCloseEvent>
 #include <algorithm>
+#include <utility>
 
 namespace {
 const int SplashMs = 3000;
@@ -18,16 +19,15 @@ const int BlinkMs = 500;
 const int NoticePixelHeight = 32;
 }  // namespace
 
-SplashWindow::SplashWindow(QWidget& game, QWidget* parent)
+SplashWindow::SplashWindow(GameWindowSource game, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       ui(std::make_unique<Ui::SplashWindow>()),
-      gameWindow(game) {
+      gameWindow(std::move(game)) {
     Q_INIT_RESOURCE(splash);
     ui->setupUi(this);
+    // Read as the PNG it is: no look through every image format there is.
+    ui->picture->setPixmap(QPixmap(QStringLiteral(":/splash/splash.png"), "PNG"));
     setFixedSize(size());
-    QLabel* notice = ui->closingNotice;
-    notice->setFont(NarrowedToFit(SansSerifFont(NoticePixelHeight), notice->text(), notice->width()));
-    notice->adjustSize();
     CentreOnScreen(this);
 
     phaseClock.setTimerType(Qt::PreciseTimer);
@@ -61,12 +61,13 @@ void SplashWindow::setOpacity(int value) {
 }
 
 void SplashWindow::onPhaseTick() {
-    if (!gameWindowClosed && !gameWindow.isVisible()) {
+    if (!gameWindowClosed && !gameWindow().isVisible()) {
         // The tick is stopped while the game runs in its nested loop, so it
         // is never re-entered.
         phaseClock.stop();
         hide();
-        ShowModal(&gameWindow);
+        ShowModal(&gameWindow());
+        beginClosing();
         show();
         phaseClock.start();
         SetTimerPeriod(phaseClock, FadeStepMs);
@@ -78,6 +79,12 @@ void SplashWindow::onPhaseTick() {
         emit faded();
 }
 
+void SplashWindow::beginClosing() {
+    QLabel* notice = ui->closingNotice;
+    notice->setFont(NarrowedToFit(SansSerifFont(NoticePixelHeight), notice->text(), notice->width()));
+    notice->adjustSize();
+}
+
 void SplashWindow::onBlinkTick() {
     ui->closingNotice->setVisible(ui->closingNotice->isHidden());
 }
@@ -86,4 +93,10 @@ void SplashWindow::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
     if (event->isAccepted())
         emit closedByPlayer();
+}
+
+void SplashWindow::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    if (!std::exchange(painted, true))
+        emit firstPainted();
 }

@@ -5,6 +5,7 @@
 // fully transparent reports that the run is over.
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -15,8 +16,11 @@ class SplashWindow;
 class SplashWindow : public QWidget {
     Q_OBJECT
 public:
-    // `gameWindow` is shown modally, once, when the splash's time is up.
-    explicit SplashWindow(QWidget& gameWindow, QWidget* parent = nullptr);
+    // Asked for, once, when the splash's time is up, the game window is
+    // shown modally; it need not exist before then.
+    using GameWindowSource = std::function<QWidget&()>;
+
+    explicit SplashWindow(GameWindowSource gameWindow, QWidget* parent = nullptr);
     ~SplashWindow() override;
 
     // Starts the splash's three seconds.
@@ -39,6 +43,9 @@ public:
     void onBlinkTick();
 
 signals:
+    // The splash has been painted for the first time: what the player does
+    // not see yet can be built now.
+    void firstPainted();
     void faded();
     // The player closed this window itself (the splash has no frame, but the
     // window system may still close it): the run ends.
@@ -46,12 +53,17 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The notice's font is fitted when it is first needed, not at start.
+    void beginClosing();
+
     std::unique_ptr<Ui::SplashWindow> ui;
-    QWidget& gameWindow;
+    const GameWindowSource gameWindow;
     QTimer phaseClock;  // the splash's 3000 ms, then the fade's 5 ms steps
     QTimer blinkClock;  // the notice's blinking
     int alpha = 255;
     bool gameWindowClosed = false;
+    bool painted = false;
 };

@@ -10,7 +10,6 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <array>
 
 // The photographs live in this library's resources, which a static library
@@ -25,13 +24,13 @@ namespace {
 // through them.
 constexpr std::array<const char*, 3> Photos = {":/author/photo1.png", ":/author/photo2.png", ":/author/photo3.png"};
 
-constexpr int PollInterval = 10;
 constexpr int BiographyWidth = 250;
 constexpr int ButtonWidth = 100;
 constexpr int ButtonHeight = 25;
 
+// Read as the PNGs they are: no look through every image format there is.
 QPixmap Photo(int index) {
-    return QPixmap(QLatin1String(Photos[index]));
+    return QPixmap(QLatin1String(Photos[index]), "PNG");
 }
 
 }  // namespace
@@ -41,8 +40,7 @@ AuthorWindow::AuthorWindow(const KeyStateTable& keyTable, QWidget* parent)
       keys(keyTable),
       photo(new ClickableImage(this)),
       biography(new QPlainTextEdit(this)),
-      closeButton(new QPushButton(QStringLiteral("Исчезни!"), this)),
-      closeTimer(new QTimer(this)) {
+      closeButton(new QPushButton(QStringLiteral("Исчезни!"), this)) {
     RegisterAuthorPhotos();
     setWindowTitle(AuthorCredit());
     setFont(SansSerifFont(PointsToPixels(8)));
@@ -74,10 +72,7 @@ AuthorWindow::AuthorWindow(const KeyStateTable& keyTable, QWidget* parent)
                              ButtonHeight);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
 
-    closeTimer->setObjectName(QStringLiteral("closeTimer"));
-    closeTimer->setTimerType(Qt::PreciseTimer);
-    connect(closeTimer, &QTimer::timeout, this, Handler(this, &AuthorWindow::closeOnShiftEscape));
-    closeTimer->start(PollInterval);
+    connect(&keys, &KeyStateTable::changed, this, Handler(this, &AuthorWindow::closeOnShiftEscape));
 }
 
 void AuthorWindow::keyPressEvent(QKeyEvent* event) {

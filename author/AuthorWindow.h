@@ -8,13 +8,12 @@ class ClickableImage;
 class KeyStateTable;
 class QPlainTextEdit;
 class QPushButton;
-class QTimer;
 
 class AuthorWindow : public FixedDialog {
     Q_OBJECT
 public:
-    // Builds the window; from now on it polls the key-state table, which must
-    // outlive it, for Shift+Esc every 10 ms.
+    // Builds the window; from now on it follows the key-state table, which
+    // must outlive it, for Shift+Esc.
     explicit AuthorWindow(const KeyStateTable& keys, QWidget* parent = nullptr);
 
 protected:
@@ -28,6 +27,5 @@ private:
     ClickableImage* const photo;
     QPlainTextEdit* const biography;
     QPushButton* const closeButton;
-    QTimer* const closeTimer;
     int photoIndex = 0;  // into the photographs, in the order they are shown
 };

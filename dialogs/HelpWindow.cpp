@@ -49,6 +49,8 @@ bool IsEnter(const QKeyEvent* event) {
 HelpWindow::HelpWindow(QWidget* parent) : FixedDialog(parent), ui(std::make_unique<Ui::HelpWindow>()) {
     Q_INIT_RESOURCE(help);
     ui->setupUi(this);
+    // Read as the PNG it is: no look through every image format there is.
+    ui->picture->setPixmap(QPixmap(QStringLiteral(":/help/help.png"), "PNG"));
     setClientSize(width(), height());
     setFont(SansSerifFont(PointsToPixels(8)));
     ui->helpText->setFont(SansSerifFont(16, true));

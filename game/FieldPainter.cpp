@@ -51,8 +51,10 @@ void Paint(FieldView& field, const BlueFrame& frame) {
 
 void Paint(FieldView& field, const RedSquare& square) {
     const qint64 offset = SquareOffset(field, square.side);
-    if (square.onWhite)
-        field.whiten();
+    if (square.onWhite) {
+        field.whiteWithSquare(offset, offset, offset + square.side, offset + square.side, Red);
+        return;
+    }
     Canvas& canvas = field.canvas();
     canvas.penColor = Red;
     canvas.brushColor = canvas.penColor;

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QRect>
 #include <QString>
 #include <QtGlobal>
 #include <functional>
@@ -20,9 +21,10 @@ public:
     QFont font;
     QColor fontColor = Qt::black;
 
-    // Runs after every drawing operation, so the control showing the picture
-    // can bring the screen up to date.
-    std::function<void()> onChange;
+    // Runs after every drawing operation with the pixels it may have
+    // changed, so the control showing the picture can bring that part of the
+    // screen up to date.
+    std::function<void(const QRect&)> onChange;
 
     // The pixels x1 <= x < x2, y1 <= y < y2; nothing when either side is
     // empty. Coordinates are 64-bit because sizes from a hand-edited settings
@@ -32,8 +34,11 @@ public:
     // The text with the top-left corner of its cell at (x, y).
     void textOut(int x, int y, const QString& text);
 
+    // The pixels a rectangle of the pen colour alone covers, within the picture.
+    QRect filledArea(qint64 x1, qint64 y1, qint64 x2, qint64 y2) const;
+
 private:
-    void changed();
+    void changed(const QRect& area);
 
     QImage& picture;
 };

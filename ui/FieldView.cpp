@@ -2,12 +2,14 @@
 
 #include <QEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 
 FieldView::FieldView(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     painting.font = font();
-    painting.onChange = [this] { update(); };
+    painting.onChange = [this](const QRect& area) { pictureChanged(area); };
 }
 
 Canvas& FieldView::canvas() {
@@ -25,23 +27,53 @@ void FieldView::fitPicture() const {
         return;
     image = QImage(size(), QImage::Format_RGB32);
     image.fill(Qt::white);
+    drawn = QRect();
+}
+
+void FieldView::pictureChanged(const QRect& area) {
+    drawn |= area;
+    square = QRect();
+    update(area);
+}
+
+void FieldView::fillWhite(const QRegion& area) {
+    QPainter painter(&image);
+    for (const QRect& part : area)
+        painter.fillRect(part, Qt::white);
+    painter.end();
+    update(area);
 }
 
 void FieldView::wipe() {
     fitPicture();
     image.fill(Qt::white);
+    drawn = square = QRect();
     repaint();
 }
 
 void FieldView::whiten() {
-    Canvas& white = canvas();
-    white.penColor = Qt::white;
-    white.brushColor = Qt::white;
-    white.rectangle(0, 0, width(), height());
+    fitPicture();
+    fillWhite(drawn);
+    drawn = square = QRect();
 }
 
-void FieldView::paintEvent(QPaintEvent*) {
-    QPainter(this).drawImage(0, 0, picture());
+void FieldView::whiteWithSquare(qint64 x1, qint64 y1, qint64 x2, qint64 y2, const QColor& colour) {
+    const QRect next = canvas().filledArea(x1, y1, x2, y2);
+    if (square.isValid() && colour == squareColour && square.contains(next) && !next.isEmpty()) {
+        fillWhite(QRegion(square).subtracted(next));
+    } else {
+        whiten();
+        painting.penColor = colour;
+        painting.brushColor = colour;
+        painting.rectangle(x1, y1, x2, y2);
+    }
+    drawn = square = next;
+    squareColour = colour;
+}
+
+void FieldView::paintEvent(QPaintEvent* event) {
+    const QRect area = event->rect();
+    QPainter(this).drawImage(area, picture(), area);
 }
 
 void FieldView::mousePressEvent(QMouseEvent* event) {

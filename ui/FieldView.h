@@ -18,8 +18,13 @@ public:
     // Wipes what was drawn and repaints at once: the field shows white. A
     // repaint asked for by the system only shows the picture again.
     void wipe();
-    // Paints the whole picture white through the canvas; shown with the next repaint.
+    // Paints the whole picture white; shown with the next repaint.
     void whiten();
+    // The whole picture white but for a filled square of one colour: the
+    // pixels x1 <= x < x2, y1 <= y < y2 as the canvas fills them. Where the
+    // previous picture was such a square of the same colour around this one,
+    // only the ring between the two changes and is shown again.
+    void whiteWithSquare(qint64 x1, qint64 y1, qint64 x2, qint64 y2, const QColor& colour);
 
 signals:
     // Any button; the position and the modifier keys do not matter.
@@ -34,7 +39,15 @@ private:
     // A hidden field gets its resize event only when shown, but may be drawn
     // on before: the picture follows the widget's size whenever it is used.
     void fitPicture() const;
+    void pictureChanged(const QRect& area);
+    void fillWhite(const QRegion& area);
 
     mutable QImage image;
     Canvas painting{image};
+    // Everything not white lies within `drawn` (its bounding box since the
+    // picture was last all white); `square` is set while the picture is a
+    // square of `squareColour` on white and nothing else.
+    mutable QRect drawn;
+    QRect square;
+    QColor squareColour;
 };

@@ -52,11 +52,11 @@ bool KeyStateTable::eventFilter(QObject* watched, QEvent* event) {
         release(*static_cast<QKeyEvent*>(event));
         break;
     case QEvent::ApplicationDeactivate:
-        down.clear();
+        releaseAll();
         break;
     case QEvent::ApplicationStateChange:
         if (static_cast<QApplicationStateChangeEvent*>(event)->applicationState() != Qt::ApplicationActive)
-            down.clear();
+            releaseAll();
         break;
     default:
         break;
@@ -67,12 +67,25 @@ bool KeyStateTable::eventFilter(QObject* watched, QEvent* event) {
 void KeyStateTable::press(const QKeyEvent& event) {
     const bool keypad = event.modifiers() & Qt::KeypadModifier;
     const quint32 xkbKeycode = xkbScanCodes ? event.nativeScanCode() : 0;
-    if (const int virtualKey = VirtualKeyOf(event.key(), keypad, xkbKeycode))
-        down[SourceOf(event)] = virtualKey;
+    const int virtualKey = VirtualKeyOf(event.key(), keypad, xkbKeycode);
+    if (virtualKey == 0)
+        return;
+    int& held = down[SourceOf(event)];
+    if (held == virtualKey)
+        return;  // a repeat of a key already down
+    held = virtualKey;
+    emit changed();
 }
 
 void KeyStateTable::release(const QKeyEvent& event) {
     // A held key repeats as release and press pairs on X11: it stays down.
-    if (!event.isAutoRepeat())
-        down.erase(SourceOf(event));
+    if (!event.isAutoRepeat() && down.erase(SourceOf(event)) > 0)
+        emit changed();
+}
+
+void KeyStateTable::releaseAll() {
+    if (down.empty())
+        return;
+    down.clear();
+    emit changed();
 }

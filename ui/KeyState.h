@@ -3,7 +3,8 @@
 // follows the key presses and releases of the whole application by
 // virtual-key code (ui/VirtualKeys.h); when the program loses the focus every
 // key counts as released, so no key stays down while the player types
-// elsewhere.
+// elsewhere. Every change of the keys held down is signalled, so whoever
+// follows them needs no polling.
 #include "ui/VirtualKeys.h"
 
 #include <QObject>
@@ -21,6 +22,12 @@ public:
     ~KeyStateTable() override;
 
     bool isDown(int virtualKey) const;
+    bool anyDown() const { return !down.empty(); }
+
+signals:
+    // A key went down or up, or every key counted as released; the table
+    // already holds the new state.
+    void changed();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -28,6 +35,7 @@ protected:
 private:
     void press(const QKeyEvent& event);
     void release(const QKeyEvent& event);
+    void releaseAll();
 
     const bool xkbScanCodes;
     std::map<quint64, int> down;  // physical key -> the virtual key it went down as

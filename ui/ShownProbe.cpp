@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -18,7 +19,9 @@ protected:
             // Reported once the paint has been handled and flushed.
             QTimer::singleShot(0, [] {
                 const auto now = std::chrono::steady_clock::now().time_since_epoch();
-                std::printf("shown %lld\n", static_cast<long long>(std::chrono::nanoseconds(now).count()));
+                const double cpuSeconds = double(std::clock()) / CLOCKS_PER_SEC;
+                std::printf("shown %lld cpu %lld\n", static_cast<long long>(std::chrono::nanoseconds(now).count()),
+                            static_cast<long long>(cpuSeconds * 1e9));
                 std::fflush(stdout);
             });
         }

@@ -32,7 +32,7 @@ protected:
     GameSettings Settings;
     HistoryLog Log{Folder.Path()};
     GameWindow Game{Settings, Log};
-    SplashWindow Splash{Game};
+    SplashWindow Splash{[this]() -> QWidget& { return Game; }};
     int Fadings = 0;
     const QMetaObject::Connection Counting = QObject::connect(&Splash, &SplashWindow::faded, [this] { ++Fadings; });
 };
@@ -50,14 +50,20 @@ TEST_F(ClosingWindow, DesignedLayout) {
 
     EXPECT_EQ(Splash.closingNotice().text(), QStringLiteral("Программа закрывается..."));
     EXPECT_EQ(Splash.closingNotice().pos(), QPoint(8, 176));
+    EXPECT_EQ(Splash.closingNotice().palette().color(QPalette::WindowText), QColor(255, 0, 255));
+    EXPECT_FALSE(Splash.closingNotice().autoFillBackground());
+    EXPECT_TRUE(Splash.closingNotice().isHidden());
+}
+
+// The notice's font is fitted when the closing begins, before it first shows.
+TEST_F(ClosingWindow, NoticeFitsItsDesignedPlaceWhenTheClosingBegins) {
+    PlayFirstTick();
+    EXPECT_EQ(Splash.closingNotice().pos(), QPoint(8, 176));
     EXPECT_EQ(Splash.closingNotice().font().pixelSize(), 32);
     // The stand-in font is narrowed where needed so the notice stays whole
     // inside the designed 384 px.
     EXPECT_LE(Splash.closingNotice().sizeHint().width(), 384);
     EXPECT_LE(Splash.closingNotice().geometry().right(), 8 + 384 - 1);
-    EXPECT_EQ(Splash.closingNotice().palette().color(QPalette::WindowText), QColor(255, 0, 255));
-    EXPECT_FALSE(Splash.closingNotice().autoFillBackground());
-    EXPECT_TRUE(Splash.closingNotice().isHidden());
 }
 
 TEST_F(ClosingWindow, CreatedState) {

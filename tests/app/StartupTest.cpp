@@ -3,12 +3,15 @@
 #include "CloseGameWindow.h"
 #include "app/Program.h"
 #include "app/SplashWindow.h"
+#include "dialogs/HelpWindow.h"
+#include "dialogs/SettingsDialog.h"
 #include "game/GameWindow.h"
 #include "support/TempFolder.h"
 
 #include <QLabel>
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QTimer>
@@ -48,10 +51,9 @@ TEST(Startup, SplashThenGameThenFadeToTheEnd) {
     clock.start();
     auto program = std::make_unique<Program>(folder.Path());
     SplashWindow& splash = program->splashWindow();
-    // The splash's three seconds run from the moment start-up set them going.
-    const qint64 splashDueAt = clock.elapsed() + splash.phaseTimer().remainingTime();
+    const bool splashTimerIdleBeforeTheRun = !splash.phaseTimer().isActive();
 
-    qint64 splashShownAt = -1, gameShownAt = -1;  // the player closes the game window at once
+    qint64 splashShownAt = -1, splashDueAt = -1, gameShownAt = -1;  // the player closes the game window at once
     bool splashOpaqueWithoutNotice = false, splashHiddenDuringGame = false;
     std::vector<OpacitySample> opacity;
     QTimer sampler;
@@ -62,6 +64,8 @@ TEST(Startup, SplashThenGameThenFadeToTheEnd) {
     // Runs as soon as the message loop has shown the splash.
     QTimer::singleShot(0, [&] {
         splashShownAt = clock.elapsed();
+        // The splash's three seconds run from the moment it was shown.
+        splashDueAt = splashShownAt + splash.phaseTimer().remainingTime();
         splashOpaqueWithoutNotice =
             splash.isVisible() && splash.windowOpacity() == 1.0 && splash.closingNotice().isHidden();
         sampler.start(1);
@@ -80,12 +84,13 @@ TEST(Startup, SplashThenGameThenFadeToTheEnd) {
     program.reset();  // every window goes with the program
 
     ASSERT_GE(splashShownAt, 0);
+    EXPECT_TRUE(splashTimerIdleBeforeTheRun);
     EXPECT_TRUE(splashOpaqueWithoutNotice);
     ASSERT_GE(gameShownAt, 0) << "the game window was never shown";
     EXPECT_TRUE(splashHiddenDuringGame);
     // Not before the splash's three seconds are up; the upper bound only catches a stuck splash.
     EXPECT_GE(gameShownAt, splashDueAt - 1);
-    EXPECT_GE(splashDueAt, 3000);
+    EXPECT_GE(splashDueAt - splashShownAt, 2990);
     EXPECT_LT(gameShownAt - splashShownAt, 6000);
     // 254 steps of 5 ms follow the one taken as the game window closed.
     EXPECT_GE(endedAt - gameShownAt, 1260);
@@ -107,6 +112,28 @@ TEST(Startup, SplashThenGameThenFadeToTheEnd) {
     EXPECT_GE(notice.Changes.front().at - gameShownAt, 495);
     for (size_t i = 0; i < notice.Changes.size(); ++i)
         EXPECT_EQ(notice.Changes[i].shown, i % 2 == 0) << "change " << i;
+}
+
+// What nobody sees during the splash is built only once the splash is on screen.
+TEST(Startup, TheSplashIsPaintedBeforeTheHiddenWindowsAreBuilt) {
+    TempFolder folder;
+    Program program(folder.Path());
+    const auto hiddenWindows = [] {
+        int count = 0;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            count += qobject_cast<GameWindow*>(window) || qobject_cast<SettingsDialog*>(window) ||
+                     qobject_cast<HelpWindow*>(window);
+        return count;
+    };
+    int builtAtFirstPaint = -1;
+    QObject::connect(&program.splashWindow(), &SplashWindow::firstPainted, [&] {
+        builtAtFirstPaint = hiddenWindows();
+        QTimer::singleShot(0, [&] { program.splashWindow().close(); });
+    });
+    EXPECT_EQ(hiddenWindows(), 0);
+    EXPECT_EQ(program.run(), 0);
+    EXPECT_EQ(builtAtFirstPaint, 0);
+    EXPECT_EQ(hiddenWindows(), 3);
 }
 
 TEST(Startup, ClosingTheSplashEndsTheRunAtOnce) {

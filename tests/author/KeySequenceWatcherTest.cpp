@@ -1,7 +1,8 @@
 // The watcher's rules, driven through the key-state table with key events and
 // through its clock with made-up moments: each timeline is a list of
 // ticks (time in ms, keys down) and ends with the progress made and the number
-// of author windows opened.
+// of author windows opened. The watcher looks at each key event itself; a
+// tick stands for its timer on top.
 #include "AuthorWindows.h"
 #include "Keyboard.h"
 #include "author/AuthorWindow.h"
@@ -19,11 +20,11 @@
 
 namespace {
 
-constexpr TDateTime Day = 45000.0;
-constexpr int Gap = 100;  // ms between two typed keys
+constexpr qint64 Start = 123456789;  // the monotonic clock's moment of the watcher's creation
+constexpr int Gap = 100;             // ms between two typed keys
 
-TDateTime At(int ms) {
-    return Day + ms / 86400000.0;
+qint64 At(int ms) {
+    return Start + ms;
 }
 
 QString NameOf(int virtualKey) {
@@ -126,7 +127,7 @@ std::vector<Timeline> Timelines() {
     };
 }
 
-// The watcher's polling timer.
+// The watcher's timer.
 const QTimer& PollTimer(const KeySequenceWatcher& watcher) {
     const auto* timer = watcher.findChild<QTimer*>(QStringLiteral("pollTimer"));
     if (!timer)
@@ -136,8 +137,8 @@ const QTimer& PollTimer(const KeySequenceWatcher& watcher) {
 
 class Watcher : public ::testing::Test {
 protected:
-    // The watcher's own timer keeps running: it ticks only inside the event
-    // loops of the author window, where it must be paused.
+    // The watcher's own timer may run: it ticks only inside the event loops
+    // of the author window, where it must be paused.
     void SetUp() override { StartWatcher(); }
 
     void TearDown() override { Keys.ReleaseAll(); }
@@ -150,14 +151,14 @@ protected:
 
     void Run(const Ticks& ticks) {
         for (const Tick& tick : ticks) {
-            Keys.Hold(tick.keys);
             Now = At(tick.ms);
+            Keys.Hold(tick.keys);
             Instance->poll();
         }
     }
 
     KeyStateTable Table;
-    TDateTime Now = 0;
+    qint64 Now = 0;
     QWidget Target;
     Keyboard Keys{&Target};
     std::unique_ptr<KeySequenceWatcher> Instance;
@@ -175,7 +176,8 @@ TEST_F(Watcher, Timelines) {
         EXPECT_EQ(Instance->steps(), Prefix(timeline.progress));
         EXPECT_EQ(windows.Shown(), timeline.opened);
         EXPECT_TRUE(clearAndPausedWhenShown);
-        EXPECT_TRUE(PollTimer(*Instance).isActive());
+        // Every key is up at the end: only a sequence in progress waits, for its pause to run out.
+        EXPECT_EQ(PollTimer(*Instance).isActive(), timeline.progress > 0);
     }
 }
 
@@ -202,16 +204,12 @@ TEST_F(Watcher, SequenceTypedWhileTheWindowIsOpenDoesNothing) {
 // built, as soon as it has closed.
 TEST_F(Watcher, NothingOfTheWindowOutlivesItsShowing) {
     QPointer<QWidget> window, photo, biography, button;
-    QPointer<QTimer> closeTimer;
     AuthorWindows windows([&](QWidget* shown) {
         window = shown;
         photo = Part<QWidget>(shown, "photo");
         biography = Part<QPlainTextEdit>(shown, "biography");
         button = Part<QPushButton>(shown, "closeButton");
-        closeTimer = Part<QTimer>(shown, "closeTimer");
-        ASSERT_TRUE(photo && biography && button && closeTimer);
-        EXPECT_TRUE(closeTimer->isActive());
-        EXPECT_EQ(closeTimer->interval(), 10);
+        ASSERT_TRUE(photo && biography && button);
     });
     const qsizetype topLevelsBefore = QApplication::topLevelWidgets().size();
     Run(Type(1, 15, 0));
@@ -220,30 +218,60 @@ TEST_F(Watcher, NothingOfTheWindowOutlivesItsShowing) {
     EXPECT_FALSE(photo);
     EXPECT_FALSE(biography);
     EXPECT_FALSE(button);
-    EXPECT_FALSE(closeTimer);
     EXPECT_EQ(QApplication::topLevelWidgets().size(), topLevelsBefore);
 }
 
-// The real timer and the real clock: typing the sequence opens the window.
-TEST(RunningWatcher, PollsEveryTenMsAndOpensTheWindow) {
+// The real timer and the real clock: nothing ticks while no key is down and
+// no sequence is in progress; typing the sequence opens the window.
+TEST(RunningWatcher, TicksOnlyWhileASequenceIsUnderWayAndOpensTheWindow) {
     KeyStateTable table;
     KeySequenceWatcher watcher(table);
-    EXPECT_TRUE(PollTimer(watcher).isActive());
-    EXPECT_EQ(PollTimer(watcher).interval(), 10);
+    EXPECT_FALSE(PollTimer(watcher).isActive());
     EXPECT_EQ(watcher.steps(), Prefix(0));
 
     AuthorWindows windows;
     QWidget target;
     Keyboard keys(&target);
+    keys.Hold(QStringLiteral("Esc"));  // no step: still nothing to wait for
+    EXPECT_FALSE(PollTimer(watcher).isActive());
+    keys.ReleaseAll();
     for (int step = 1; step <= StepCount; ++step) {
         keys.Hold(StepKey(step));
-        const bool seen =
-            QTest::qWaitFor([&] { return step < StepCount ? watcher.steps()[step - 1] : windows.Shown() == 1; }, 5000);
-        ASSERT_TRUE(seen) << "step " << step;
+        if (step < StepCount) {
+            // Seen at the key event itself; held keys are looked at every 10 ms.
+            EXPECT_EQ(watcher.steps(), Prefix(step));
+            EXPECT_TRUE(PollTimer(watcher).isActive());
+            EXPECT_EQ(PollTimer(watcher).interval(), 10);
+        }
         keys.ReleaseAll();
+        if (step == 1) {
+            // Nothing held: one tick, when the pause would run out.
+            EXPECT_TRUE(PollTimer(watcher).isActive());
+            EXPECT_GT(PollTimer(watcher).interval(), 4000);
+            EXPECT_LE(PollTimer(watcher).interval(), 5000);
+        }
     }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return windows.Shown() == 1; }, 5000));
     EXPECT_EQ(watcher.steps(), Prefix(0));
-    EXPECT_TRUE(PollTimer(watcher).isActive());
+    EXPECT_FALSE(PollTimer(watcher).isActive());
+}
+
+// The pause runs out on the timer alone, with no key event to wake the watcher.
+TEST(RunningWatcher, APauseClearsTheProgressWithoutAnyKey) {
+    KeyStateTable table;
+    qint64 now = 0;
+    KeySequenceWatcher watcher(table, [&now] { return now; });
+    QWidget target;
+    Keyboard keys(&target);
+    keys.Hold(StepKey(1));
+    now = 4990;
+    keys.ReleaseAll();
+    ASSERT_EQ(watcher.steps(), Prefix(1));
+    ASSERT_TRUE(PollTimer(watcher).isActive());
+    EXPECT_EQ(PollTimer(watcher).interval(), 10);  // what is left of the pause
+    now = 5000;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return watcher.steps() == Prefix(0); }, 10000));
+    EXPECT_FALSE(PollTimer(watcher).isActive());
 }
 
 struct StepsCase {

@@ -9,7 +9,11 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPushButton>
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -33,6 +37,22 @@ std::string Row(const QImage& picture, int y) {
     }
     return row;
 }
+
+// Gathers the regions the widget paints.
+class PaintedRegions : public QObject {
+public:
+    PaintedRegions(QWidget* widget, QRegion& into) : Into(into) { widget->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            Into += static_cast<QPaintEvent*>(event)->region();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QRegion& Into;
+};
 
 }  // namespace
 
@@ -89,6 +109,59 @@ TEST(Canvas, TextStandsOnABrushBoxAsWideAsTheTextAndAsHighAsTheCell) {
     EXPECT_TRUE(inked) << "no glyph in the font colour";
 }
 
+// Each drawing reports the pixels it changed, and a drawing that changes
+// nothing reports nothing: the game draws its frame and texts on every tick.
+TEST(Canvas, ReportsWhatChangedAndNothingWhenNothingDid) {
+    QImage picture = WhitePicture(40, 30);
+    Canvas canvas(picture);
+    std::vector<QRect> reported;
+    canvas.onChange = [&reported](const QRect& area) { reported.push_back(area); };
+    const auto frame = [&canvas](QRgb pen) {
+        canvas.penColor = QColor(pen);
+        canvas.brushColor = QColor(White);
+        canvas.rectangle(2, 3, 12, 10);
+    };
+    const auto text = [&canvas](QRgb background) {
+        canvas.brushColor = QColor(background);
+        canvas.textOut(1, 1, QStringLiteral("Ура"));
+    };
+    const struct {
+        const char* name;
+        std::function<void()> draw;
+        bool reported;
+    } steps[] = {
+        {"a frame", [&] { frame(Blue); }, true},
+        {"the same frame again", [&] { frame(Blue); }, false},
+        {"the frame in another colour", [&] { frame(Red); }, true},
+        {"white on white",
+         [&] {
+             canvas.penColor = QColor(White);
+             canvas.rectangle(20, 20, 30, 30);
+         },
+         false},
+        {"beyond the picture",
+         [&] {
+             frame(Blue);
+             canvas.rectangle(50, 50, 60, 60);
+         },
+         true},
+        {"a text", [&] { text(Lime); }, true},
+        {"the same text again", [&] { text(Lime); }, false},
+        {"the text on another background", [&] { text(Red); }, true},
+    };
+    for (const auto& step : steps) {
+        reported.clear();
+        step.draw();
+        EXPECT_EQ(!reported.empty(), step.reported) << step.name;
+    }
+    canvas.penColor = QColor(Red);
+    canvas.brushColor = QColor(Blue);
+    reported.clear();
+    canvas.rectangle(30, 25, 45, 35);
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported.front(), QRect(30, 25, 10, 5));  // cut at the picture's edges
+}
+
 TEST(FieldView, PictureFollowsTheSizeAndWipeWhitensIt) {
     FieldView label;
     label.resize(20, 10);
@@ -123,6 +196,70 @@ TEST(FieldView, WhitenPaintsTheWholePictureWhiteThroughTheCanvas) {
     field.whiten();
     for (int y = 0; y < 4; ++y)
         EXPECT_EQ(Row(field.picture(), y), "WWWWWW");
+}
+
+// A square on white shows the very pixels of whitening the whole field and
+// filling the square, whatever was drawn before; where the field already was
+// such a square around it, only the ring between them is shown again.
+TEST(FieldView, SquareOnWhiteIsExactlyTheSquareOnAWhiteField) {
+    struct Square {
+        qint64 from, to;  // both sides, as the square is centred
+        QRgb colour;
+    };
+    using Draw = std::function<void(FieldView&)>;
+    const auto square = [](Square sq) {
+        return Draw(
+            [sq](FieldView& field) { field.whiteWithSquare(sq.from, sq.from, sq.to, sq.to, QColor(sq.colour)); });
+    };
+    const Draw frame = [](FieldView& field) {
+        field.canvas().penColor = QColor(Blue);
+        field.canvas().brushColor = QColor(White);
+        field.canvas().rectangle(3, 3, 17, 17);
+    };
+    const Draw text = [](FieldView& field) {
+        field.canvas().brushColor = QColor(Lime);
+        field.canvas().textOut(1, 0, QStringLiteral("Ура"));
+    };
+    const Draw wipe = [](FieldView& field) { field.wipe(); };
+    const struct {
+        const char* name;
+        std::vector<Draw> before;
+        Square last;
+        std::optional<QRect>
+            shownAgain;  // the part of the field the last square repaints, where the font does not decide it
+    } cases[] = {
+        {"shrinking by two on white", {square({0, 20, Red}), square({1, 19, Red})}, {2, 18, Red}, QRect(1, 1, 18, 18)},
+        {"after the blue frame", {frame}, {0, 20, Red}, QRect(0, 0, 20, 20)},
+        {"after texts", {square({2, 18, Red}), text}, {3, 17, Red}, std::nullopt},
+        {"after a wipe", {square({2, 18, Red}), wipe}, {3, 17, Red}, QRect(3, 3, 14, 14)},
+        {"growing", {square({5, 15, Red})}, {4, 16, Red}, QRect(4, 4, 12, 12)},
+        {"another colour", {square({1, 19, Red})}, {2, 18, Blue}, QRect(1, 1, 18, 18)},
+        {"down to nothing", {square({9, 11, Red})}, {10, 10, Red}, QRect(9, 9, 2, 2)},
+        {"back from nothing", {square({9, 11, Red}), square({10, 10, Red})}, {9, 11, Red}, QRect(9, 9, 2, 2)},
+        {"beyond the field: nothing changes", {square({-5, 25, Red}), square({-4, 24, Red})}, {0, 20, Red}, QRect()},
+        {"shrinking from beyond", {square({-1, 21, Red})}, {1, 19, Red}, QRect(0, 0, 20, 20)},
+    };
+    for (const auto& c : cases) {
+        FieldView field;
+        field.resize(20, 20);
+        field.show();
+        for (const Draw& step : c.before)
+            step(field);
+        QCoreApplication::processEvents();
+        QRegion shown;
+        PaintedRegions painted(&field, shown);
+        square(c.last)(field);
+        QCoreApplication::processEvents();
+
+        QImage expected = WhitePicture(20, 20);
+        QPainter(&expected).fillRect(
+            QRect(QPoint(int(c.last.from), int(c.last.from)), QPoint(int(c.last.to) - 1, int(c.last.to) - 1)),
+            QColor(c.last.colour));
+        EXPECT_EQ(field.picture(), expected) << c.name;
+        if (c.shownAgain) {
+            EXPECT_EQ(shown.boundingRect(), *c.shownAgain) << c.name;
+        }
+    }
 }
 
 TEST(TextLabel, BreaksLinesAtCarriageReturnAndSizesItselfToTheLongestLine) {

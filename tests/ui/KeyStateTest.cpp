@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -131,6 +132,35 @@ TEST_F(KeyState, AnInactiveApplicationReleasesEveryKey) {
     QApplicationStateChangeEvent inactive(Qt::ApplicationInactive);
     QApplication::sendEvent(qApp, &inactive);
     EXPECT_FALSE(Down(VK_ESCAPE));
+}
+
+// Followers wake on the signal alone: it comes with every change of the keys
+// held down, and only then.
+TEST_F(KeyState, EveryChangeIsSignalledOnce) {
+    int changes = 0;
+    QObject::connect(&Keys, &KeyStateTable::changed, [&changes] { ++changes; });
+    const struct {
+        const char* name;
+        std::function<void()> event;
+        int signalled;
+        bool anyDown;
+    } steps[] = {
+        {"a key goes down", [this] { Press(Qt::Key_K); }, 1, true},
+        {"the same key again", [this] { Press(Qt::Key_K); }, 0, true},
+        {"a repeat's release", [this] { Send(QEvent::KeyRelease, Qt::Key_K, 0, {}, true); }, 0, true},
+        {"a key outside the table", [this] { Press(Qt::Key_F2); }, 0, true},
+        {"a second key", [this] { Press(Qt::Key_Shift); }, 1, true},
+        {"one goes up", [this] { Release(Qt::Key_K); }, 1, true},
+        {"a key that was not down goes up", [this] { Release(Qt::Key_L); }, 0, true},
+        {"the focus goes", [] { LoseFocus(); }, 1, false},
+        {"the focus goes with nothing down", [] { LoseFocus(); }, 0, false},
+    };
+    for (const auto& step : steps) {
+        changes = 0;
+        step.event();
+        EXPECT_EQ(changes, step.signalled) << step.name;
+        EXPECT_EQ(Keys.anyDown(), step.anyDown) << step.name;
+    }
 }
 
 }  // namespace
