@@ -1,16 +1,19 @@
 #include "app/Program.h"
 
+#include "app/GameIcon.h"
 #include "app/SplashWindow.h"
 #include "author/KeySequenceWatcher.h"
 #include "dialogs/HelpWindow.h"
 #include "dialogs/SettingsDialog.h"
 #include "game/GameWindow.h"
 #include "model/GameTitle.h"
+#include "storage/PlayerFolder.h"
 #include "sys/ErrorMode.h"
 #include "ui/ErrorGuard.h"
 #include "ui/Fonts.h"
 #include "ui/KeyState.h"
 #include "ui/ShownProbe.h"
+#include "util/DataFolder.h"
 #include "util/ExeFolder.h"
 
 #include <QApplication>
@@ -28,6 +31,7 @@ Program::Program(const std::optional<QString>& folder) : settingsFile(folder), h
     watcher = std::make_unique<KeySequenceWatcher>(*keys);
     QApplication::setQuitOnLastWindowClosed(false);
     InstallFontFallback();
+    InstallGameIcon();
 
     // The splash hands over to the game window, so that is built first;
     // building a window touches no file.
@@ -75,6 +79,6 @@ void Program::terminate() {
 }
 
 int RunProgram() {
-    Program program(ExeFolder());
+    Program program(PlayerFolder(ExeFolder(), GameDataFolder()));
     return program.run();
 }
