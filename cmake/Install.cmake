@@ -6,6 +6,7 @@
 # go to the player's data folder. Either way the executable is stripped.
 option(KV_SYSTEM_INSTALL "Install into the system's folders (games/, share/) rather than one portable folder" OFF)
 
+include(GNUInstallDirs)
 set(KV_ID io.github.kvadrola.Kvadrola)
 set(kv_staged ${CMAKE_BINARY_DIR}/install)
 
@@ -57,13 +58,13 @@ else()
   install(TARGETS kvadrola RUNTIME DESTINATION .)
   install(FILES ${kv_staged}/README.md ${CMAKE_SOURCE_DIR}/resources/kvadrola.svg DESTINATION .)
   install(FILES ${CMAKE_SOURCE_DIR}/resources/icons/kvadrola-256.png DESTINATION . RENAME kvadrola.png)
-  # The desktop entry names the folder the game is installed into, known only while installing.
-  install(CODE "
-    set(EXEC \"\\\"\${CMAKE_INSTALL_PREFIX}/kvadrola\\\"\")
-    set(PATH_LINE \"Path=\${CMAKE_INSTALL_PREFIX}\n\")
-    set(ICON \"\${CMAKE_INSTALL_PREFIX}/kvadrola.png\")
-    configure_file(\"${CMAKE_SOURCE_DIR}/resources/${KV_ID}.desktop.in\"
-                   \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${KV_ID}.desktop\" @ONLY)")
+  # The folder is known only once unpacked or installed: the entry starts the
+  # executable that lies beside it (%k, the entry's own path).
+  set(EXEC "sh -c \"exec \\\\\"\\\\\${0%%/*}/kvadrola\\\\\"\" %k")
+  set(PATH_LINE "")
+  set(ICON ${KV_ID})
+  configure_file(${CMAKE_SOURCE_DIR}/resources/${KV_ID}.desktop.in ${kv_staged}/${KV_ID}.desktop @ONLY)
+  install(FILES ${kv_staged}/${KV_ID}.desktop DESTINATION .)
 endif()
 
 # The portable folder as an archive, or the Debian package (cpack -G DEB in a
@@ -80,8 +81,8 @@ if(KV_SYSTEM_INSTALL)
   set(CPACK_DEBIAN_PACKAGE_SECTION games)
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-  set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "eye test game: stop the red square at the blue frame
-A blue square frame appears on a white field; memorise it and click the
+  # The summary above is the description's first line.
+  set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "A blue square frame appears on a white field; memorise it and click the
 field. The frame disappears and a red square, as wide as the field, shrinks
 by two pixels a tick. Click again when both look equal: if the red square's
 edge falls on the blue frame the game is won, otherwise the error in pixels

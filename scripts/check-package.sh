@@ -25,7 +25,7 @@ dpkg-deb -x "$deb" "$work/root"
 desktop-file-validate "$work/root/usr/share/applications/io.github.kvadrola.Kvadrola.desktop"
 appstreamcli validate --no-net "$work/root/usr/share/metainfo/io.github.kvadrola.Kvadrola.metainfo.xml" >"$work/appstream.log" ||
   { cat "$work/appstream.log"; fail "AppStream metadata"; }
-lintian --fail-on error --suppress-tags-from-file resources/lintian-accepted "$deb" | tee "$work/lintian.log"
+lintian --fail-on error --info "$deb" | tee "$work/lintian.log"
 echo "package: $(stat -c %s "$work/root/usr/games/kvadrola") bytes of executable;" \
   "depends on: $(dpkg-deb -f "$deb" Depends)"
 
