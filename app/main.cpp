@@ -21,5 +21,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     QApplication app(argc, argv);
+    // Wayland compositors match the windows to the desktop entry by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kvadrola.Kvadrola"));
     return RunProgram();
 }

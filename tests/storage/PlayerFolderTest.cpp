@@ -6,8 +6,10 @@
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
-#include <QDir>
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -47,8 +49,23 @@ struct TReadOnlyCase {
 };
 
 TEST(PlayerFolder, IsTheDataFolderWhereTheFolderOrAFileBesideTheExecutableCannotBeWritten) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root may write any file; the package test plays this case as an unprivileged user";
+    if (geteuid() == 0) {
+        // Root may write any file: the cases run in this program again as nobody.
+        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+        if (setpriv.isEmpty())
+            GTEST_SKIP() << "running as root without setpriv: cannot drop privileges";
+        const QString test = QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        QProcess child;
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(setpriv,
+                    {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups"),
+                     QCoreApplication::applicationFilePath(), QStringLiteral("--gtest_filter=PlayerFolder.") + test});
+        ASSERT_TRUE(child.waitForFinished(60000));
+        const QByteArray output = child.readAll();
+        EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+        EXPECT_TRUE(output.contains("[  PASSED  ] 1 test.")) << output.toStdString();
+        return;
+    }
     const TReadOnlyCase cases[] = {
         {"a folder that cannot be written, files missing", 0555, QString()},
         {"a folder that cannot be written, files writable", 0555, QStringLiteral("none")},
