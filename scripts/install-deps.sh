@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that are missing: those that building and
-# playing the game need, and with "test" also those the test command needs
-# (the suites, the virtual X server, the fuzzers, the checks of the Debian
-# package). Runs as root, or through sudo when the user is not root.
+# playing the game need; with "package" also what building the Debian package
+# needs; with "test" also everything the test command needs (the suites, the
+# virtual X server, the fuzzers, the checks of the Debian package). Runs as
+# root, or through sudo when the user is not root.
 set -euo pipefail
 
 packages=(
@@ -10,14 +11,17 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-wayland libgl-dev libxcb1-dev
   fonts-dejavu-core
 )
-if [ "${1:-}" = test ]; then
-  packages+=(
-    libgtest-dev
-    xvfb xdotool x11-utils imagemagick locales-all
-    clang libclang-rt-14-dev clang-format
-    dpkg-dev desktop-file-utils appstream lintian man-db
-  )
-fi
+case "${1:-}" in
+  package) packages+=(dpkg-dev) ;;
+  test)
+    packages+=(
+      dpkg-dev libgtest-dev
+      xvfb xdotool x11-utils imagemagick locales-all
+      clang libclang-rt-14-dev clang-format
+      desktop-file-utils appstream lintian man-db
+    )
+    ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

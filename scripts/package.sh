@@ -5,6 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/build-folder.sh
 require_own_folder build-deb
+scripts/install-deps.sh package
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 cmake -S . -B build-deb -G Ninja -DCMAKE_BUILD_TYPE=Release -DKV_TESTS=OFF -DKV_BENCH=OFF \
   -DKV_SYSTEM_INSTALL=ON -DCMAKE_INSTALL_PREFIX=/usr \
