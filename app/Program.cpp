@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include "app/GameIcon.h"
 #include "app/SplashWindow.h"
 #include "author/KeySequenceWatcher.h"
 #include "dialogs/HelpWindow.h"
@@ -7,11 +8,13 @@
 #include "game/GameWindow.h"
 #include "model/GameTitle.h"
 #include "storage/LineFiles.h"
+#include "storage/PlayerFolder.h"
 #include "sys/ErrorMode.h"
 #include "ui/ErrorGuard.h"
 #include "ui/Fonts.h"
 #include "ui/KeyState.h"
 #include "ui/ShownProbe.h"
+#include "util/DataFolder.h"
 #include "util/ExeFolder.h"
 
 #include <QApplication>
@@ -29,6 +32,7 @@ Program::Program(const std::optional<QString>& folder) : settingsFile(folder), h
     watcher = std::make_unique<KeySequenceWatcher>(*keys);
     QApplication::setQuitOnLastWindowClosed(false);
     InstallFontFallback();
+    InstallGameIcon();
 
     // A copy of the game killed while rewriting a file leaves its temporary copy behind.
     if (folder)
@@ -102,6 +106,6 @@ void Program::terminate() {
 }
 
 int RunProgram() {
-    Program program(ExeFolder());
+    Program program(PlayerFolder(ExeFolder(), GameDataFolder()));
     return program.run();
 }

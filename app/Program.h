@@ -59,6 +59,7 @@ private:
     bool terminateRequested = false;
 };
 
-// The whole run of the game beside the executable, on the Qt application
+// The whole run of the game with the player's files beside the executable or
+// in the player's data folder (storage/PlayerFolder.h), on the Qt application
 // that main() constructed; the loop's exit code.
 int RunProgram();

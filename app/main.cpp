@@ -1,6 +1,9 @@
-// Program entry: the command line is not read.
+// Program entry: "--help" and "--version" are answered without a window or a
+// file; Qt reads its own options; every other argument is ignored.
+#include "app/CommandLine.h"
 #include "app/DisplayCheck.h"
 #include "app/Program.h"
+#include "sys/NativePath.h"
 #include "sys/Process.h"
 
 #include <QApplication>
@@ -8,10 +11,19 @@
 
 int main(int argc, char** argv) {
     IgnoreFileSizeLimitSignal();
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << FromNativePath(argv[i]);
+    if (const std::optional<QString> answer = CommandLineAnswer(arguments)) {
+        std::fputs(answer->toUtf8().constData(), stdout);
+        return 0;
+    }
     if (const QString missing = MissingDisplayMessage(); !missing.isEmpty()) {
         std::fprintf(stderr, "%s\n", missing.toUtf8().constData());
         return 1;
     }
     QApplication app(argc, argv);
+    // Wayland compositors match the windows to the desktop entry by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kvadrola.Kvadrola"));
     return RunProgram();
 }

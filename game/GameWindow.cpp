@@ -14,6 +14,7 @@
 
 #include <QCursor>
 #include <QLayout>
+#include <QShortcut>
 #include <QShowEvent>
 
 namespace {
@@ -77,6 +78,13 @@ void GameWindow::connectHandlers() {
     connect(ui->exitAction, &QAction::triggered, this, &QWidget::close);
     connect(ui->helpAction, &QAction::triggered, this, Handler(this, &GameWindow::openHelp));
     connect(ui->field, &FieldView::pressed, this, Handler(this, &GameWindow::onFieldPressed));
+    // The click without a mouse: only while this window is active, so never
+    // under a dialog; a held key clicks once.
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+        auto* click = new QShortcut(QKeySequence(key), this);
+        click->setAutoRepeat(false);
+        connect(click, &QShortcut::activated, this, Handler(this, &GameWindow::onFieldPressed));
+    }
     connect(&clock, &QTimer::timeout, this, Handler(this, &GameWindow::onTick));
 }
 

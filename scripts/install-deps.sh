@@ -1,15 +1,27 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the game and its tests need, only those that
-# are missing. Runs as root, or through sudo when the user is not root.
+# Installs the Debian 12 packages that are missing: those that building and
+# playing the game need; with "package" also what building the Debian package
+# needs; with "test" also everything the test command needs (the suites, the
+# virtual X server, the fuzzers, the checks of the Debian package). Runs as
+# root, or through sudo when the user is not root.
 set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-wayland libgl-dev libxcb1-dev
-  libgtest-dev fonts-dejavu-core
-  xvfb xdotool x11-utils x11-xkb-utils imagemagick locales-all strace
-  clang libclang-rt-14-dev clang-format
+  fonts-dejavu-core
 )
+case "${1:-}" in
+  package) packages+=(dpkg-dev) ;;
+  test)
+    packages+=(
+      dpkg-dev libgtest-dev
+      xvfb xdotool x11-utils x11-xkb-utils imagemagick locales-all strace
+      clang libclang-rt-14-dev clang-format
+      desktop-file-utils appstream lintian man-db
+    )
+    ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

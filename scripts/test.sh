@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test headless, phase by phase: the build,
 # the suite, the end-to-end game in a virtual X server, each fuzz target for a
-# bounded time, and the suite again built with the address and
-# undefined-behaviour sanitizers. Each phase opens with a header line and the
+# bounded time, the suite again built with the address and
+# undefined-behaviour sanitizers, and the Debian package: built, checked,
+# installed, played as an unprivileged user and removed. Each phase opens with a header line and the
 # run closes with a summary; build output shows only when a build fails, and
 # of the tests only the failing ones and ctest's closing lines.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/phases.sh
+scripts/install-deps.sh test
 phase build quietly env KV_WARNINGS_AS_ERRORS=ON scripts/build.sh
 phase layering scripts/check-layers.sh
 phase format scripts/check-format.sh
@@ -16,4 +18,6 @@ phase end-to-end run_ctest --test-dir build -R '^EndToEnd\.'
 phase fuzzing scripts/fuzz.sh
 phase "sanitizer build" quietly scripts/sanitize.sh build
 phase "sanitizer suite" scripts/sanitize.sh suite
+phase package quietly scripts/package.sh
+phase "package checks" scripts/check-package.sh
 phases_summary

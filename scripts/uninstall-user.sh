@@ -5,9 +5,10 @@ set -euo pipefail
 data="${XDG_DATA_HOME:-$HOME/.local/share}"
 dir="$data/kvadrola"
 
-rm -f "$data/applications/kvadrola.desktop"
-rm -f "$data"/icons/hicolor/*/apps/kvadrola.png
-rm -f "$dir/kvadrola" "$dir/README.md"
+rm -f "$data/applications/io.github.kvadrola.Kvadrola.desktop" "$data"/icons/hicolor/*/apps/io.github.kvadrola.Kvadrola.*
+# What installs before the desktop entry had its own id left behind.
+rm -f "$data/applications/kvadrola.desktop" "$data"/icons/hicolor/*/apps/kvadrola.png
+rm -f "$dir/kvadrola" "$dir/README.md" "$dir/kvadrola.png" "$dir/kvadrola.svg" "$dir/io.github.kvadrola.Kvadrola.desktop"
 if [ "${1:-}" = "--purge" ]; then
   rm -f "$dir/Программа.ini" "$dir/История.txt"
 fi

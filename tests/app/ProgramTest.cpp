@@ -1,6 +1,7 @@
 // The program's start-up over a folder: the files it loads, the game window's
 // layout, and what a settings value beyond 64 bits does to both.
 #include "app/Program.h"
+#include "app/SplashWindow.h"
 #include "dialogs/HelpWindow.h"
 #include "dialogs/SettingsDialog.h"
 #include "game/GameWindow.h"
@@ -32,6 +33,15 @@ TEST(ProgramStartup, TheFieldDoesNotDependOnTheSettings) {
     EXPECT_EQ(game.field().size(), QSize(500, 500));
     EXPECT_EQ(game.centralWidget()->size(), QSize(800, 500));
     EXPECT_EQ(folder.Read(QStringLiteral("История.txt")), QByteArray());
+}
+
+TEST(ProgramStartup, EveryWindowShowsTheGamesIconInEachDrawnSize) {
+    TempFolder folder;
+    Program program(folder.Path());
+    const QList<QSize> sizes{{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+    for (const QWidget* window : std::initializer_list<const QWidget*>{
+             &program.gameWindow(), &program.splashWindow(), &program.settingsDialog(), &program.helpWindow()})
+        EXPECT_EQ(window->windowIcon().availableSizes(), sizes) << window->metaObject()->className();
 }
 
 TEST(ProgramStartup, AValueBeyond64BitsIsReportedAndTheDesignedLayoutKept) {

@@ -1,16 +1,25 @@
 #!/usr/bin/env bash
-# Plays the real game in a virtual X server with real input: the splash, the
-# name prompt, a lost game, the settings dialog, the help window, the closing
-# fade and the end of the process. Checks the files byte for byte and leaves
-# a screenshot of every screen in the output folder.
-#   play_game.sh <kvadrola executable> <output folder>
+# Plays the real game in a virtual X server with real input: "--help" and
+# "--version" without a window or a file, the splash, the name prompt, a game
+# lost with the mouse and one with the keyboard, the settings dialog, the help
+# window, the closing fade and the end of the process. Checks the files byte
+# for byte and leaves a screenshot of every screen in the output folder.
+#   play_game.sh <kvadrola executable> <output folder> [<folder of the player's files>]
+# Without the third argument the executable is copied into a folder of its own
+# in the output folder and its files are expected beside it; with it, the
+# executable is started where it lies (an installed one).
 set -euo pipefail
 exe="$1"
 out="$2"
+files="${3:-}"
 rm -rf "$out"
-mkdir -p "$out/game"
-cp "$exe" "$out/game/kvadrola"
-game="$out/game"
+mkdir -p "$out"
+if [ -z "$files" ]; then
+  mkdir "$out/game"
+  cp "$exe" "$out/game/kvadrola"
+  exe="$out/game/kvadrola"
+  files="$out/game"
+fi
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 shot() {  # name [window title]: the whole screen, or just that window
@@ -63,6 +72,14 @@ open_from_game() {  # key, title, screenshot name: opens a window with a game ke
   shot "$3" "$2"
 }
 
+# The answers to --help and --version need no display and write no file.
+for option in --help --version; do
+  answer=$(env -u DISPLAY -u WAYLAND_DISPLAY "$exe" "$option") || fail "$option: status $?"
+  [ -n "$answer" ] || fail "$option printed nothing"
+done
+written=$(ls -A "$files" 2>/dev/null | grep -v -x kvadrola || true)
+[ -z "$written" ] || fail "--help or --version wrote files: $written"
+
 # A private X server on the first free display.
 exec 5< <(exec Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null)
 xvfb_pid=$!
@@ -77,7 +94,7 @@ export LC_ALL=C.UTF-8
 # key for each, which a loaded machine can race. Latin from the name on.
 setxkbmap -layout ru || fail "no Russian keyboard layout"
 
-"$game/kvadrola" &
+"$exe" &
 game_pid=$!
 start=$SECONDS
 
@@ -103,7 +120,9 @@ wait_gone '^Ввод имени$' 5
 setxkbmap -layout us
 sleep 0.5
 shot 02-welcome '^Квадрола$'
-history="$game/История.txt"
+icons=$(xprop -id "$(window '^Квадрола$')" _NET_WM_ICON)
+grep -q 'Icon (48 x 48)' <<<"$icons" || fail "the game window has no icon"
+history="$files/История.txt"
 wait_line "$history" 1 5
 if ! LC_ALL=C grep -a -q -P "^$(cp1251 'Иван') :> \d\d\.\d\d\.\d{4} \d\d:\d\d:\d\d\r$" "$history"; then
   # Synthetic keys can be lost by an X client starved of CPU (seen only with
@@ -127,8 +146,20 @@ click_in '^Квадрола$' 250 250
 sleep 0.4
 shot 04-decided '^Квадрола$'
 wait_line "$history" 2 5
-sed -n 2p "$history" | LC_ALL=C grep -a -q -P "^$(cp1251 '   Поражение! Ошибка') -\d+ $(cp1251 'пикселов!')\r$" ||
-  fail "defeat line: $(sed -n 2p "$history" | od -c | head)"
+defeat_line() {  # line number
+  sed -n "$1p" "$history" | LC_ALL=C grep -a -q -P "^$(cp1251 '   Поражение! Ошибка') -\d+ $(cp1251 'пикселов!')\r$" ||
+    fail "defeat line: $(sed -n "$1p" "$history" | od -c | head)"
+}
+defeat_line 2
+
+# The same without a mouse: Space memorises, Enter stops the red square.
+key_to '^Квадрола$' F2
+sleep 0.5
+key_to '^Квадрола$' space
+sleep 0.3
+key_to '^Квадрола$' Return
+wait_line "$history" 3 5
+defeat_line 3
 
 # The settings dialog: new values, Enter applies and closes.
 settings='^Параметры игры \(настройки игры\)$'
@@ -141,10 +172,10 @@ xdotool key Tab ctrl+a; xdotool type "20"
 xdotool key Return
 wait_gone "$settings" 5
 expected_ini=$(cp1251 $'[Программа: Квадрола]\r\n\r\n[Настройки пользователя программы]\r\ndlina=200\r\ndelta=10\r\ninterval=20\r\n' | od -An -tx1)
-[ "$(od -An -tx1 "$game/Программа.ini")" = "$expected_ini" ] || fail "settings file: $(od -c "$game/Программа.ini")"
-wait_line "$history" 3 5
-[ "$(sed -n 3p "$history" | od -An -tx1)" = "$(cp1251 $'   Параметры: dlina = 200; delta = 10; interval = 20\r\n' | od -An -tx1)" ] ||
-  fail "settings line: $(sed -n 3p "$history" | od -c)"
+[ "$(od -An -tx1 "$files/Программа.ini")" = "$expected_ini" ] || fail "settings file: $(od -c "$files/Программа.ini")"
+wait_line "$history" 4 5
+[ "$(sed -n 4p "$history" | od -An -tx1)" = "$(cp1251 $'   Параметры: dlina = 200; delta = 10; interval = 20\r\n' | od -An -tx1)" ] ||
+  fail "settings line: $(sed -n 4p "$history" | od -c)"
 
 # The help window, closed with its button.
 help='^Справка по программе "Квадрола"$'
@@ -175,5 +206,5 @@ moments=$(grep 'OPACITY' "$opacity_log" | cut -c1-13 | sort -u | wc -l)
 status=0
 wait "$game_pid" || status=$?
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
-[ "$(tr -cd '\n' <"$history" | wc -c)" -eq 3 ] || fail "history has extra lines"
+[ "$(tr -cd '\n' <"$history" | wc -c)" -eq 4 ] || fail "history has extra lines"
 echo "end-to-end: 1 passed, 0 failed"

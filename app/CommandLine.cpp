@@ -1,0 +1,34 @@
+#include "app/CommandLine.h"
+
+namespace {
+
+const QString Version = QStringLiteral("Квадрола " KV_VERSION "\n");
+
+const QString Help = QStringLiteral(
+    "Использование: kvadrola [параметры Qt]\n"
+    "Usage: kvadrola [Qt options]\n"
+    "\n"
+    "Квадрола — игра на глазомер: остановите красный квадрат, когда он сравняется с синей рамкой.\n"
+    "Kvadrola tests your eye: stop the red square when it matches the blue frame.\n"
+    "\n"
+    "  -h, --help     эта справка и выход / this help, then exit\n"
+    "  --version      версия и выход / the version, then exit\n"
+    "\n"
+    "Клавиши / keys: F2 новая игра / new game, Пробел или Enter / Space or Enter: щелчок по полю / click the\n"
+    "field, F5 параметры / settings, F1 справка / help, Alt+F4 выход / quit.\n"
+    "\n"
+    "Программа.ini и История.txt лежат рядом с программой, если туда можно писать, иначе в\n"
+    "$XDG_DATA_HOME/kvadrola (обычно ~/.local/share/kvadrola).\n"
+    "Программа.ini and История.txt live beside the executable where that folder can be written, else in\n"
+    "$XDG_DATA_HOME/kvadrola (usually ~/.local/share/kvadrola).\n");
+
+}  // namespace
+
+std::optional<QString> CommandLineAnswer(const QStringList& arguments) {
+    const QStringList options = arguments.mid(1);
+    if (options.contains(QStringLiteral("--help")) || options.contains(QStringLiteral("-h")))
+        return Help;
+    if (options.contains(QStringLiteral("--version")))
+        return Version;
+    return std::nullopt;
+}

@@ -1,0 +1,94 @@
+// The one folder of the player's files: beside the executable where the game
+// may write them there, else the player's data folder, made when missing.
+#include "storage/PlayerFolder.h"
+
+#include "support/QtPrinting.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const QString Settings = QStringLiteral("Программа.ini");
+const QString History = QStringLiteral("История.txt");
+
+TEST(PlayerFolder, IsBesideTheExecutableWhereThatFolderCanBeWritten) {
+    TempFolder beside;
+    TempFolder data;
+    const QString dataFolder = data.File(QStringLiteral("kvadrola"));
+    EXPECT_EQ(PlayerFolder(beside.Path(), dataFolder), beside.Path());
+    beside.Write(Settings, "[x]\r\n");
+    beside.Write(History, "");
+    EXPECT_EQ(PlayerFolder(beside.Path(), dataFolder), beside.Path());
+    EXPECT_FALSE(QFileInfo::exists(dataFolder)) << "made although unused";
+}
+
+TEST(PlayerFolder, IsTheDataFolderMadeWhenMissingWhereTheExecutablesFolderIsUnknown) {
+    TempFolder data;
+    const QString dataFolder = data.File(QStringLiteral("share/kvadrola"));
+    EXPECT_EQ(PlayerFolder(std::nullopt, dataFolder), dataFolder);
+    const QFileInfo made(dataFolder);
+    EXPECT_TRUE(made.isDir());
+    EXPECT_EQ(made.permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup), 0);
+    EXPECT_EQ(PlayerFolder(std::nullopt, dataFolder), dataFolder) << "an existing folder is taken as it is";
+    EXPECT_EQ(PlayerFolder(std::nullopt, std::nullopt), std::nullopt);
+}
+
+// Which of the places cannot be written: the folder, or one of the files in it.
+struct TReadOnlyCase {
+    const char* What;
+    mode_t FolderMode;
+    QString ReadOnlyFile;
+};
+
+TEST(PlayerFolder, IsTheDataFolderWhereTheFolderOrAFileBesideTheExecutableCannotBeWritten) {
+    if (geteuid() == 0) {
+        // Root may write any file: the cases run in this program again as nobody.
+        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+        if (setpriv.isEmpty())
+            GTEST_SKIP() << "running as root without setpriv: cannot drop privileges";
+        const QString test = QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        QProcess child;
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(setpriv,
+                    {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups"),
+                     QCoreApplication::applicationFilePath(), QStringLiteral("--gtest_filter=PlayerFolder.") + test});
+        ASSERT_TRUE(child.waitForFinished(60000));
+        const QByteArray output = child.readAll();
+        EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+        EXPECT_TRUE(output.contains("[  PASSED  ] 1 test.")) << output.toStdString();
+        return;
+    }
+    const TReadOnlyCase cases[] = {
+        {"a folder that cannot be written, files missing", 0555, QString()},
+        {"a folder that cannot be written, files writable", 0555, QStringLiteral("none")},
+        {"a settings file that cannot be written", 0700, Settings},
+        {"a history file that cannot be written", 0700, History},
+    };
+    for (const TReadOnlyCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        TempFolder beside;
+        TempFolder data;
+        if (!c.ReadOnlyFile.isEmpty()) {
+            beside.Write(Settings, "[x]\r\n");
+            beside.Write(History, "");
+        }
+        if (c.ReadOnlyFile == Settings || c.ReadOnlyFile == History) {
+            ASSERT_EQ(chmod(QFile::encodeName(beside.File(c.ReadOnlyFile)).constData(), 0444), 0);
+        }
+        ASSERT_EQ(chmod(QFile::encodeName(beside.Path()).constData(), c.FolderMode), 0);
+        const QString dataFolder = data.File(QStringLiteral("kvadrola"));
+        EXPECT_EQ(PlayerFolder(beside.Path(), dataFolder), dataFolder);
+        EXPECT_TRUE(QFileInfo(dataFolder).isDir());
+        chmod(QFile::encodeName(beside.Path()).constData(), 0700);
+    }
+}
+
+}  // namespace
