@@ -64,8 +64,8 @@ XServer::XServer() {
         // A desktop's X server always has other clients (the window manager, a panel), so it never resets
         // between two programs; without -noreset every program here would wait for a reset of the server
         // after the one before, and the game for one more after its own display check.
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-               "-noreset", static_cast<char*>(nullptr));
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset",
+               static_cast<char*>(nullptr));
         _exit(127);
     }
     close(fds[1]);

@@ -38,7 +38,7 @@ GameWindow::GameWindow(const GameSettings& settings, HistoryLog& historyLog, QWi
     ui->keysHintLabel->setCaption(QString());
     model.setFieldWidth(ui->field->width());
     clock.setTimerType(Qt::PreciseTimer);
-    clock.start(Game::IdleInterval);
+    clock.setInterval(Game::IdleInterval);
     connectHandlers();
 }
 
@@ -97,10 +97,20 @@ void GameWindow::layOutField(qint32 width, qint32 height) {
     model.setFieldWidth(width);
 }
 
+// The clock runs only while the window is shown (minimised included), so the
+// window built behind the splash wakes nobody until the game begins.
 void GameWindow::showEvent(QShowEvent* event) {
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         CentreOnScreen(this);
+        clock.start();
+    }
     QMainWindow::showEvent(event);
+}
+
+void GameWindow::hideEvent(QHideEvent* event) {
+    if (!event->spontaneous())
+        clock.stop();
+    QMainWindow::hideEvent(event);
 }
 
 void GameWindow::newGame() {
@@ -124,11 +134,10 @@ void GameWindow::returnToIdleAround(void (GameWindow::*request)()) {
 void GameWindow::onTick() {
     if (!isVisible())
         return;
-    if (model.phase() == GamePhase::Idle) {
+    if (model.needsPlayerName()) {
         // The name prompt is modal: no tick may run inside it.
         clock.stop();
-        if (model.needsPlayerName())
-            settlePlayerName();
+        settlePlayerName();
         clock.start();
     }
     render(model.tick());

@@ -19,6 +19,16 @@ TEST_F(ShownGameWindow, CreationLaysOutA500FieldInAn800By500ClientArea) {
     EXPECT_TRUE(Window->tickTimer().isActive());
 }
 
+// The window is built behind the splash: until it is shown its clock wakes nobody.
+TEST_F(ShownGameWindow, TheClockRunsOnlyWhileTheWindowIsShown) {
+    EXPECT_FALSE(GameWindow(Settings, Log).tickTimer().isActive()) << "a window never shown";
+    Window->hide();
+    EXPECT_FALSE(Window->tickTimer().isActive()) << "a hidden window";
+    Window->show();
+    EXPECT_TRUE(Window->tickTimer().isActive()) << "shown again";
+    EXPECT_EQ(Window->tickTimer().interval(), 100);
+}
+
 TEST_F(ShownGameWindow, UntilTheFirstTickNoPlayerIsNamed) {
     EXPECT_EQ(Window->statusLabel().caption(), NoPlayerText);
     EXPECT_EQ(Window->keysHintLabel().caption(), QString());
