@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QPluginLoader>
 #include <QStringList>
+#include <algorithm>
 
 namespace {
 
@@ -33,6 +34,15 @@ QStringList PlatformsTried() {
     return {QStringLiteral("xcb")};
 }
 
+// Whether the plugin file answers to that name, read from the file without loading it.
+bool PluginHasKey(const QString& path, const QString& name) {
+    const QJsonObject metaData = QPluginLoader(path).metaData().value(QLatin1String("MetaData")).toObject();
+    const QJsonArray keys = metaData.value(QLatin1String("Keys")).toArray();
+    return std::any_of(keys.begin(), keys.end(), [&name](const QJsonValue& key) {
+        return key.toString().compare(name, Qt::CaseInsensitive) == 0;
+    });
+}
+
 // Whether a platform plugin of that name is installed where Qt looks for one.
 bool PluginInstalled(const QString& name) {
     QStringList folders;
@@ -41,15 +51,15 @@ bool PluginInstalled(const QString& name) {
     for (const QString& path : QCoreApplication::libraryPaths())
         folders << path + QStringLiteral("/platforms");
     for (const QString& folder : folders) {
-        for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files)) {
-            // Read from the file without loading it.
-            const QJsonObject metaData =
-                QPluginLoader(file.absoluteFilePath()).metaData().value(QLatin1String("MetaData")).toObject();
-            const QJsonArray keys = metaData.value(QLatin1String("Keys")).toArray();
-            for (const QJsonValue& key : keys)
-                if (key.toString().compare(name, Qt::CaseInsensitive) == 0)
-                    return true;
-        }
+        QFileInfoList files = QDir(folder).entryInfoList(QDir::Files);
+        // The plugin is usually the file named after it ("libqxcb.so"): read that one first, so that
+        // the start-up reads one plugin's metadata rather than every plugin's.
+        std::stable_partition(files.begin(), files.end(), [&name](const QFileInfo& file) {
+            return file.completeBaseName().compare(QStringLiteral("libq") + name, Qt::CaseInsensitive) == 0;
+        });
+        for (const QFileInfo& file : files)
+            if (PluginHasKey(file.absoluteFilePath(), name))
+                return true;
     }
     return false;
 }
