@@ -145,18 +145,19 @@ long WakeUps(pid_t pid) {
     return sum;
 }
 
+// The processor time of all threads, in nanoseconds (the first field of each
+// thread's schedstat), where /proc/PID/stat counts only whole clock ticks.
 double CpuMs(pid_t pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string text;
-    std::getline(stat, text);
-    // The fields after the command's closing parenthesis, from the state (field 3) on.
-    std::istringstream fields(text.substr(text.rfind(')') + 2));
-    std::string field;
-    long long ticks = 0;
-    for (int number = 3; number <= 15 && fields >> field; ++number)
-        if (number >= 14)
-            ticks += std::atoll(field.c_str());
-    return double(ticks) * 1000.0 / double(sysconf(_SC_CLK_TCK));
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    long long ns = 0;
+    std::error_code error;
+    for (const fs::directory_entry& task : fs::directory_iterator(tasks, error)) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        long long running = 0;
+        if (schedstat >> running)
+            ns += running;
+    }
+    return double(ns) / 1e6;
 }
 
 std::string LoadAverage() {

@@ -57,7 +57,7 @@ long long SteadyNs();
 long StatusField(pid_t pid, const std::string& field);
 // Voluntary context switches of all the process's threads: how often it woke up.
 long WakeUps(pid_t pid);
-// Processor time the process has used, user and system, in ms (10 ms steps).
+// Processor time the live threads of the process have used, in ms.
 double CpuMs(pid_t pid);
 void SleepMs(int ms);
 // The machine's load averages over 1, 5 and 15 minutes.

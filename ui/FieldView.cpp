@@ -71,9 +71,16 @@ void FieldView::whiteWithSquare(qint64 x1, qint64 y1, qint64 x2, qint64 y2, cons
     squareColour = colour;
 }
 
+// Part by part, each clipped to its own rectangle: the ring a shrinking square
+// leaves is thin, and its bounding rectangle nearly the whole square. Clipped
+// to the whole ring instead, Qt copies a tall side span by span and hands the
+// spans to worker threads, every tick.
 void FieldView::paintEvent(QPaintEvent* event) {
-    const QRect area = event->rect();
-    QPainter(this).drawImage(area, picture(), area);
+    QPainter painter(this);
+    for (const QRect& area : event->region()) {
+        painter.setClipRect(area);
+        painter.drawImage(area, picture(), area);
+    }
 }
 
 void FieldView::mousePressEvent(QMouseEvent* event) {
