@@ -3,10 +3,13 @@
 #include <QApplication>
 #include <QIcon>
 
+// Up to 64 pixels: every window hands each size to the window system when it
+// is shown (a 256-pixel one alone is 256 KB, and made the splash late), while
+// the desktop takes its large pictures from the icons installed with the game.
 void InstallGameIcon() {
     Q_INIT_RESOURCE(icons);
     QIcon icon;
-    for (const int side : {16, 32, 48, 64, 128, 256})
+    for (const int side : {16, 32, 48, 64})
         icon.addFile(QStringLiteral(":/icons/kvadrola-%1.png").arg(side), QSize(side, side));
     QApplication::setWindowIcon(icon);
 }

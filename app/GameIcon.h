@@ -1,5 +1,5 @@
 #pragma once
 
-// Makes the game's icon, in each of its drawn sizes, the icon of every window
+// Makes the game's icon, in its drawn sizes up to 64 pixels, the icon of every window
 // of the application, those built later included.
 void InstallGameIcon();

@@ -35,10 +35,10 @@ TEST(ProgramStartup, TheFieldDoesNotDependOnTheSettings) {
     EXPECT_EQ(folder.Read(QStringLiteral("История.txt")), QByteArray());
 }
 
-TEST(ProgramStartup, EveryWindowShowsTheGamesIconInEachDrawnSize) {
+TEST(ProgramStartup, EveryWindowShowsTheGamesIconInEachDrawnSizeUpTo64) {
     TempFolder folder;
     Program program(folder.Path());
-    const QList<QSize> sizes{{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+    const QList<QSize> sizes{{16, 16}, {32, 32}, {48, 48}, {64, 64}};
     for (const QWidget* window : std::initializer_list<const QWidget*>{
              &program.gameWindow(), &program.splashWindow(), &program.settingsDialog(), &program.helpWindow()})
         EXPECT_EQ(window->windowIcon().availableSizes(), sizes) << window->metaObject()->className();
