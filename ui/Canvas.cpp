@@ -52,8 +52,7 @@ bool AlreadyDrawn(const QImage& picture, const QRect& outer, const QRect& inner,
 void Canvas::rectangle(qint64 x1, qint64 y1, qint64 x2, qint64 y2) {
     if (x2 <= x1 || y2 <= y1 || picture.isNull())
         return;
-    const QRect outer(QPoint(Clamped(x1, picture.width()), Clamped(y1, picture.height())),
-                      QPoint(Clamped(x2, picture.width()) - 1, Clamped(y2, picture.height()) - 1));
+    const QRect outer = clampedArea(x1, y1, x2, y2);
     const QRect inner = outer.adjusted(1, 1, -1, -1);
     if (AlreadyDrawn(picture, outer, inner, penColor, brushColor))
         return;
@@ -68,9 +67,12 @@ void Canvas::rectangle(qint64 x1, qint64 y1, qint64 x2, qint64 y2) {
 QRect Canvas::filledArea(qint64 x1, qint64 y1, qint64 x2, qint64 y2) const {
     if (x2 <= x1 || y2 <= y1)
         return {};
-    const QRect outer(QPoint(Clamped(x1, picture.width()), Clamped(y1, picture.height())),
-                      QPoint(Clamped(x2, picture.width()) - 1, Clamped(y2, picture.height()) - 1));
-    return outer.intersected(picture.rect());
+    return clampedArea(x1, y1, x2, y2).intersected(picture.rect());
+}
+
+QRect Canvas::clampedArea(qint64 x1, qint64 y1, qint64 x2, qint64 y2) const {
+    return {QPoint(Clamped(x1, picture.width()), Clamped(y1, picture.height())),
+            QPoint(Clamped(x2, picture.width()) - 1, Clamped(y2, picture.height()) - 1)};
 }
 
 void Canvas::textOut(int x, int y, const QString& text) {

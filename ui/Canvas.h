@@ -38,6 +38,9 @@ public:
     QRect filledArea(qint64 x1, qint64 y1, qint64 x2, qint64 y2) const;
 
 private:
+    // The pixels x1 <= x < x2, y1 <= y < y2, each side held to one pixel
+    // beyond the picture so that 64-bit sizes cannot overflow.
+    QRect clampedArea(qint64 x1, qint64 y1, qint64 x2, qint64 y2) const;
     void changed(const QRect& area);
 
     QImage& picture;
