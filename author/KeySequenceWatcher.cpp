@@ -19,7 +19,7 @@ KeySequenceWatcher::KeySequenceWatcher(const KeyStateTable& keyTable, Clock read
       clock(std::move(readClock)),
       tickTimer(new QTimer(this)),
       lastStepTime(this->clock()) {
-    tickTimer->setObjectName(QStringLiteral("pollTimer"));
+    tickTimer->setObjectName(QStringLiteral("tickTimer"));
     tickTimer->setTimerType(Qt::PreciseTimer);
     connect(tickTimer, &QTimer::timeout, this, Handler(this, &KeySequenceWatcher::poll));
     connect(&keys, &KeyStateTable::changed, this, Handler(this, &KeySequenceWatcher::onKeysChanged));

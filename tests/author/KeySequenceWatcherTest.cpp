@@ -129,7 +129,7 @@ std::vector<Timeline> Timelines() {
 
 // The watcher's timer.
 const QTimer& PollTimer(const KeySequenceWatcher& watcher) {
-    const auto* timer = watcher.findChild<QTimer*>(QStringLiteral("pollTimer"));
+    const auto* timer = watcher.findChild<QTimer*>(QStringLiteral("tickTimer"));
     if (!timer)
         throw std::logic_error("the watcher has no polling timer");
     return *timer;
