@@ -1,5 +1,9 @@
 #include "app/DisplayCheck.h"
 
+// Only the X11 and Wayland platforms can lack a display at start-up; on
+// Windows a desktop is always there.
+#include <QtGlobal>
+#if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD) || defined(Q_OS_OPENBSD) || defined(Q_OS_NETBSD)
 #include "sys/DisplayServer.h"
 #include "util/Text.h"
 
@@ -108,7 +112,6 @@ QString WhyNoWindows(const QString& entry) {
 }  // namespace
 
 QString MissingDisplayMessage() {
-#if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD) || defined(Q_OS_OPENBSD) || defined(Q_OS_NETBSD)
     QStringList reasons;
     for (const QString& entry : PlatformsTried()) {
         const QString reason = WhyNoWindows(entry);
@@ -122,7 +125,12 @@ QString MissingDisplayMessage() {
     }
     return QStringLiteral("Квадрола: окно открыть негде (%1); запустите игру в графическом сеансе.")
         .arg(reasons.join(QStringLiteral("; ")));
-#else
-    return QString();
-#endif
 }
+
+#else
+
+QString MissingDisplayMessage() {
+    return QString();
+}
+
+#endif

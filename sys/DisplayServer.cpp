@@ -1,6 +1,6 @@
 #include "sys/DisplayServer.h"
 
-#include "sys/FileDescriptor.h"
+#include "sys/FileHandle.h"
 #include "sys/NativePath.h"
 
 #include <sys/socket.h>
@@ -24,6 +24,6 @@ bool WaylandCompositorListens(const QString& socketPath) {
     if (path.isEmpty() || size_t(path.size()) >= sizeof address.sun_path)
         return false;
     std::memcpy(address.sun_path, path.constData(), path.size());
-    const TFileDescriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    const TFileHandle socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
     return socket.IsOpen() && ::connect(socket.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
 }

@@ -1,11 +1,5 @@
 #include "sys/ErrorMode.h"
 
-#ifdef _WIN32
-#include <windows.h>
-#endif
-
 void SetFailCriticalErrorsMode() {
-#ifdef _WIN32
-    SetErrorMode(SEM_FAILCRITICALERRORS);
-#endif
+    // Only Windows puts up such boxes.
 }

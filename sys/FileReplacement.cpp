@@ -1,17 +1,13 @@
 #include "sys/FileReplacement.h"
 
-#include "sys/Folder.h"
 #include "sys/LockedFile.h"
-#include "sys/NativePath.h"
-
-#include <QList>
+#include "sys/PathParts.h"
+#include "sys/TemporaryNames.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstdio>
 
@@ -19,36 +15,6 @@ namespace {
 
 constexpr mode_t NewFileMode = 0666;  // narrowed by the umask, as for any new file
 constexpr mode_t PrivateMode = 0600;
-
-// Temporary files are named ".kvadrola-<pid>-<n>.tmp". Names left by an
-// earlier process of the same pid are passed over, up to this many.
-constexpr char TemporaryStart[] = ".kvadrola-";
-constexpr char TemporaryEnd[] = ".tmp";
-constexpr int NamesTried = 1000;
-
-QByteArray FolderOfPath(const QByteArray& path) {
-    const qsizetype slash = path.lastIndexOf('/');
-    if (slash < 0)
-        return QByteArrayLiteral(".");
-    return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
-}
-
-QByteArray InFolder(const QByteArray& folder, const QByteArray& name) {
-    return folder + (folder.endsWith('/') ? "" : "/") + name;
-}
-
-bool IsNumber(const QByteArray& text) {
-    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-bool IsTemporaryName(const QByteArray& name) {
-    const qsizetype start = sizeof TemporaryStart - 1;
-    const qsizetype end = sizeof TemporaryEnd - 1;
-    if (name.size() <= start + end || !name.startsWith(TemporaryStart) || !name.endsWith(TemporaryEnd))
-        return false;
-    const QList<QByteArray> numbers = name.sliced(start, name.size() - start - end).split('-');
-    return numbers.size() == 2 && IsNumber(numbers[0]) && IsNumber(numbers[1]);
-}
 
 // Errors by which a folder refuses new entries while its files may still be
 // written.
@@ -58,7 +24,7 @@ bool FolderRefuses(int error) {
 
 // Makes a rename or link in the folder durable.
 void FlushFolder(const QByteArray& folder) {
-    TFileDescriptor directory(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    TFileHandle directory(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (directory.IsOpen())
         fsync(directory.Get());
 }
@@ -87,11 +53,11 @@ void TakeOwnership(int fd, const struct stat& original) {
 
 }  // namespace
 
-TReplacementStart TFileReplacement::BeginReplacing(const QByteArray& target, const TLockedFile& original) {
+TReplacementStart TFileReplacement::BeginReplacing(const QByteArray& target, TLockedFile& original) {
     const TReplacementStart start = Begin(target, PrivateMode);
     if (start != TReplacementStart::Begun)
         return start;
-    Replacing = true;
+    Replaced = &original;
     TakeOwnership(Temp.Get(), original.Status);
     // After the owner: a change of owner clears the set-user-ID bits.
     if (fchmod(Temp.Get(), original.Status.st_mode & 07777) != 0) {
@@ -102,18 +68,14 @@ TReplacementStart TFileReplacement::BeginReplacing(const QByteArray& target, con
 }
 
 TReplacementStart TFileReplacement::BeginCreating(const QByteArray& target) {
-    const TReplacementStart start = Begin(target, NewFileMode);
-    Replacing = false;
-    return start;
+    return Begin(target, NewFileMode);
 }
 
 TReplacementStart TFileReplacement::Begin(const QByteArray& target, int mode) {
     Abandon();
-    static std::atomic<unsigned> counter{0};
-    const QByteArray prefix = InFolder(FolderOfPath(target), TemporaryStart + QByteArray::number(getpid()) + '-');
-    for (int tried = 0; tried < NamesTried; ++tried) {
-        const QByteArray path = prefix + QByteArray::number(counter++) + TemporaryEnd;
-        TFileDescriptor temp(
+    for (int tried = 0; tried < TemporaryNamesTried; ++tried) {
+        const QByteArray path = NextTemporaryPath(target);
+        TFileHandle temp(
             ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, mode));
         if (!temp.IsOpen()) {
             if (errno == EEXIST)
@@ -145,11 +107,11 @@ bool TFileReplacement::Write(const char* bytes, qint64 size) {
 bool TFileReplacement::Commit() {
     // A duplicate keeps the lock while the file is closed (close() reports
     // late write errors on some file systems) and until it is in place.
-    const TFileDescriptor lock(fcntl(Temp.Get(), F_DUPFD_CLOEXEC, 0));
+    const TFileHandle lock(fcntl(Temp.Get(), F_DUPFD_CLOEXEC, 0));
     if (!lock.IsOpen() || fsync(Temp.Get()) != 0 || !Temp.Close())
         return false;
     const bool moved =
-        Replacing ? ::rename(TempPath.constData(), Target.constData()) == 0 : RenameWithoutReplacing(TempPath, Target);
+        Replaced ? ::rename(TempPath.constData(), Target.constData()) == 0 : RenameWithoutReplacing(TempPath, Target);
     if (!moved)
         return false;
     TempPath.clear();
@@ -162,26 +124,20 @@ void TFileReplacement::Abandon() {
     if (!TempPath.isEmpty())
         unlink(TempPath.constData());
     TempPath.clear();
+    Replaced = nullptr;
 }
 
 bool CreateNewEmptyFile(const QByteArray& path) {
-    TFileDescriptor file(::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, NewFileMode));
+    TFileHandle file(::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, NewFileMode));
     return file.IsOpen();
 }
 
 void RemoveAbandonedReplacements(const QByteArray& folder) {
-    std::vector<TFolderEntry> entries;
-    if (!ListFolder(FromNativePath(folder), entries))
-        return;
-    for (const TFolderEntry& entry : entries) {
-        const QByteArray name = ToNativePath(entry.Name);
-        if (entry.Kind != TEntryKind::RegularFile || !IsTemporaryName(name))
-            continue;
-        const QByteArray path = InFolder(folder, name);
-        TFileDescriptor file(::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    ForEachTemporaryFile(folder, [](const QByteArray& path) {
+        TFileHandle file(::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
         // A writer at work holds the lock. Once we hold it, the writer is
         // gone, or it has just put the file in place, which the name shows.
         if (file.IsOpen() && flock(file.Get(), LOCK_EX | LOCK_NB) == 0 && file.IsNamedBy(path))
             unlink(path.constData());
-    }
+    });
 }

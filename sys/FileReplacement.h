@@ -5,7 +5,7 @@
 //
 // The temporary file is locked for as long as it is written: one that nobody
 // holds was left by a writer that was killed, and may be removed.
-#include "sys/FileDescriptor.h"
+#include "sys/FileHandle.h"
 
 #include <QByteArray>
 
@@ -27,8 +27,10 @@ public:
     // Starts new contents for `original`, the file open and locked under the
     // name `target`. The temporary file is created for us alone, then given
     // the original's owner and group (as far as the process may change them)
-    // and its permission bits, all before it holds a byte.
-    TReplacementStart BeginReplacing(const QByteArray& target, const TLockedFile& original);
+    // and its permission bits, all before it holds a byte. Windows cannot put
+    // a file in the place of one that is open, so there the original is
+    // closed just before its replacement takes its name.
+    TReplacementStart BeginReplacing(const QByteArray& target, TLockedFile& original);
     // Starts a new file `target`, with the permission bits of any new file.
     TReplacementStart BeginCreating(const QByteArray& target);
     // Appends bytes to the temporary file; false unless all were written.
@@ -44,8 +46,8 @@ private:
 
     QByteArray Target;
     QByteArray TempPath;
-    TFileDescriptor Temp;
-    bool Replacing = false;
+    TFileHandle Temp;
+    TLockedFile* Replaced = nullptr;  // null while a new file is created
 };
 
 // Creates an empty file where no entry of that name exists; false otherwise.

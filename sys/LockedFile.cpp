@@ -36,7 +36,7 @@ TFileOutcome TLockedFile::Open(const QByteArray& path, TLockMode mode) {
     Close();
     // O_NONBLOCK: a pipe put in the file's place must not block the open.
     const int access = mode == TLockMode::Shared ? O_RDONLY : O_RDWR;
-    TFileDescriptor file(::open(path.constData(), access | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    TFileHandle file(::open(path.constData(), access | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!file.IsOpen())
         return OutcomeOf(errno);
     if (fstat(file.Get(), &Status) != 0 || !S_ISREG(Status.st_mode))
@@ -46,6 +46,7 @@ TFileOutcome TLockedFile::Open(const QByteArray& path, TLockMode mode) {
         return OutcomeOf(errno);
     if (!file.IsNamedBy(path))
         return TFileOutcome::Held;
+    OpenedSize = Status.st_size;
     File = std::move(file);
     return TFileOutcome::Done;
 }

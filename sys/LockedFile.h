@@ -1,16 +1,19 @@
 #pragma once
 // An existing regular file, opened and locked against other processes.
 //
-// The locks are advisory (flock) and never waited for: a lock another process
-// holds makes the open fail at once, and the caller decides whether to retry.
-// Replacing a file renames a new inode over its name, so after the lock is
-// taken the path must still name the locked inode; otherwise the lock guards
-// a file that is gone and the open fails as well.
-#include "sys/FileDescriptor.h"
+// The locks are never waited for: a lock another process holds makes the
+// open fail at once, and the caller decides whether to retry. On POSIX they
+// are advisory (flock); replacing a file renames a new inode over its name,
+// so after the lock is taken the path must still name the locked inode,
+// otherwise the lock guards a file that is gone and the open fails as well.
+// On Windows the lock is the sharing mode the file is opened with.
+#include "sys/FileHandle.h"
 #include "sys/FileOutcome.h"
 
-#include <sys/stat.h>
 #include <QByteArray>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 enum class TLockMode {
     Shared,     // reading: other readers may hold the file too
@@ -33,7 +36,7 @@ public:
     bool Rewind();
 
     // The size when the file was opened.
-    qint64 Size() const { return Status.st_size; }
+    qint64 Size() const { return OpenedSize; }
 
     // Exclusive mode only: the file becomes its first `kept` bytes followed by
     // `bytes`, written in place and flushed to the disk. The new size is
@@ -43,8 +46,11 @@ public:
     bool ReplaceTail(qint64 kept, const QByteArray& bytes);
 
 private:
-    friend class TFileReplacement;  // gives its new contents this file's owner and permission bits
+    friend class TFileReplacement;  // takes this file's place
 
-    TFileDescriptor File;
-    struct stat Status {};
+    TFileHandle File;
+    qint64 OpenedSize = 0;
+#ifndef _WIN32
+    struct stat Status {};  // the owner and permission bits a replacement takes over
+#endif
 };

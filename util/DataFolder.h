@@ -2,7 +2,8 @@
 #include <QString>
 #include <optional>
 
-// The game's folder among the player's data: $XDG_DATA_HOME/kvadrola, or
-// $HOME/.local/share/kvadrola where XDG_DATA_HOME is unset or not an absolute
-// path. None where neither gives an absolute path. The folder may not exist yet.
+// The game's folder among the player's data: "kvadrola" in the system's
+// folder for the user's application data (sys/UserDataFolder.h), such as
+// ~/.local/share/kvadrola or %APPDATA%\kvadrola. None where the system names
+// no such folder. The folder may not exist yet.
 std::optional<QString> GameDataFolder();

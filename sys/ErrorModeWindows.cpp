@@ -1,0 +1,7 @@
+#include "sys/ErrorMode.h"
+
+#include <windows.h>
+
+void SetFailCriticalErrorsMode() {
+    SetErrorMode(SEM_FAILCRITICALERRORS);
+}

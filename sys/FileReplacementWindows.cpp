@@ -1,0 +1,97 @@
+#include "sys/FileReplacement.h"
+
+#include "sys/LockedFile.h"
+#include "sys/TemporaryNames.h"
+#include "sys/WindowsFiles.h"
+
+namespace {
+
+// A new file that nobody else may open while we hold it: that is the lock
+// that tells a file being written from an abandoned one. Null when it exists
+// already or cannot be created (the reason in GetLastError).
+HANDLE CreateUnshared(const QByteArray& path) {
+    const std::wstring name = WidePath(path);
+    if (name.empty()) {
+        SetLastError(ERROR_INVALID_NAME);
+        return nullptr;
+    }
+    const HANDLE file = CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    return file == INVALID_HANDLE_VALUE ? nullptr : file;
+}
+
+// Errors by which a folder refuses new entries while its files may still be
+// written.
+bool FolderRefuses(DWORD error) {
+    return error == ERROR_ACCESS_DENIED || error == ERROR_WRITE_PROTECT;
+}
+
+}  // namespace
+
+TReplacementStart TFileReplacement::BeginReplacing(const QByteArray& target, TLockedFile& original) {
+    // The new file takes the folder's inherited permissions, as any new file.
+    const TReplacementStart start = Begin(target, 0);
+    if (start == TReplacementStart::Begun)
+        Replaced = &original;
+    return start;
+}
+
+TReplacementStart TFileReplacement::BeginCreating(const QByteArray& target) {
+    return Begin(target, 0);
+}
+
+TReplacementStart TFileReplacement::Begin(const QByteArray& target, int) {
+    Abandon();
+    for (int tried = 0; tried < TemporaryNamesTried; ++tried) {
+        const QByteArray path = NextTemporaryPath(target);
+        TFileHandle temp(CreateUnshared(path));
+        if (!temp.IsOpen()) {
+            const DWORD error = GetLastError();
+            if (error == ERROR_FILE_EXISTS)
+                continue;
+            return FolderRefuses(error) ? TReplacementStart::FolderReadOnly : TReplacementStart::Failed;
+        }
+        Target = target;
+        TempPath = path;
+        Temp = std::move(temp);
+        return TReplacementStart::Begun;
+    }
+    return TReplacementStart::Failed;
+}
+
+bool TFileReplacement::Write(const char* bytes, qint64 size) {
+    return Temp.WriteAll(bytes, size);
+}
+
+bool TFileReplacement::Commit() {
+    if (!FlushFileBuffers(Temp.Get()) || !Temp.Close())
+        return false;
+    // A file open without sharing cannot be replaced, even by its holder.
+    if (Replaced)
+        Replaced->Close();
+    const DWORD flags = MOVEFILE_WRITE_THROUGH | (Replaced ? MOVEFILE_REPLACE_EXISTING : 0);
+    if (!MoveFileExW(WidePath(TempPath).c_str(), WidePath(Target).c_str(), flags))
+        return false;
+    TempPath.clear();
+    return true;
+}
+
+void TFileReplacement::Abandon() {
+    Temp.Close();
+    if (!TempPath.isEmpty())
+        DeleteFileW(WidePath(TempPath).c_str());
+    TempPath.clear();
+    Replaced = nullptr;
+}
+
+bool CreateNewEmptyFile(const QByteArray& path) {
+    return TFileHandle(CreateUnshared(path)).IsOpen();
+}
+
+void RemoveAbandonedReplacements(const QByteArray& folder) {
+    ForEachTemporaryFile(folder, [](const QByteArray& path) {
+        // A writer at work holds its file unshared, and this open fails; one
+        // that succeeds removes the file as it closes.
+        if (const HANDLE file = OpenExisting(path, DELETE, 0, FILE_FLAG_DELETE_ON_CLOSE))
+            CloseHandle(file);
+    });
+}

@@ -1,0 +1,22 @@
+#include "sys/WindowsFiles.h"
+
+#include <QString>
+
+std::wstring WidePath(const QByteArray& path) {
+    return QString::fromUtf8(path).toStdWString();
+}
+
+HANDLE OpenExisting(const QByteArray& path, DWORD access, DWORD sharing, DWORD flags) {
+    const std::wstring name = WidePath(path);
+    if (name.empty()) {
+        SetLastError(ERROR_INVALID_NAME);
+        return nullptr;
+    }
+    const HANDLE file = CreateFileW(name.c_str(), access, sharing, nullptr, OPEN_EXISTING,
+                                    flags | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    return file == INVALID_HANDLE_VALUE ? nullptr : file;
+}
+
+bool IsHeldError(DWORD error) {
+    return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// What the Windows forms of the system's files share: names in UTF-16, open
+// handles and the errors that mean "held by someone else".
+#include <windows.h>
+#include <QByteArray>
+#include <string>
+
+// A native path (sys/NativePath.h) as the wide-character calls take it; empty,
+// which every call refuses, for an empty path.
+std::wstring WidePath(const QByteArray& path);
+
+// A file opened for `access` (0 for its attributes only) and shared with
+// other openers as `sharing` says; symbolic links and other reparse points
+// are opened themselves, not followed. Null when the open failed (the
+// reason in GetLastError).
+HANDLE OpenExisting(const QByteArray& path, DWORD access, DWORD sharing, DWORD flags = 0);
+
+// Whether the error says another process holds the file for now: it was
+// opened without sharing, or a range of it is locked.
+bool IsHeldError(DWORD error);
