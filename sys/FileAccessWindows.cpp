@@ -28,8 +28,8 @@ bool MayWriteFile(const QString& path) {
     // The permissions are the file's access list and attributes together:
     // asking for write access without writing is the one sure test. A file
     // another process holds for now is writable all the same.
-    const TFileHandle file(OpenExisting(ToNativePath(path), GENERIC_WRITE,
-                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE));
+    const TFileHandle file(
+        OpenExisting(ToNativePath(path), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE));
     return file.IsOpen() || IsHeldError(GetLastError());
 }
 

@@ -1,5 +1,7 @@
 #include "sys/FileHandle.h"
 
+#include "sys/Pieces.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
@@ -11,18 +13,13 @@ bool TFileHandle::Close() {
 }
 
 bool TFileHandle::WriteAllAt(qint64 offset, const char* bytes, qint64 size) {
-    while (size > 0) {
-        const ssize_t written = offset < 0 ? ::write(File, bytes, size) : ::pwrite(File, bytes, size, offset);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        bytes += written;
-        size -= written;
-        if (offset >= 0)
-            offset += written;
-    }
-    return true;
+    return WriteInPieces(bytes, size, offset, [this](const char* piece, qint64 length, qint64 at) {
+        ssize_t written;
+        do
+            written = at < 0 ? ::write(File, piece, size_t(length)) : ::pwrite(File, piece, size_t(length), at);
+        while (written < 0 && errno == EINTR);
+        return qint64(written);
+    });
 }
 
 bool TFileHandle::IsNamedBy(const QByteArray& path) const {

@@ -1,5 +1,6 @@
 #include "sys/FileHandle.h"
 
+#include "sys/Pieces.h"
 #include "sys/WindowsFiles.h"
 
 #include <algorithm>
@@ -17,20 +18,15 @@ bool TFileHandle::Close() {
 }
 
 bool TFileHandle::WriteAllAt(qint64 offset, const char* bytes, qint64 size) {
-    while (size > 0) {
+    return WriteInPieces(bytes, size, offset, [this](const char* piece, qint64 length, qint64 at) {
         // An offset given with the call writes there on a handle opened for
         // plain (synchronous) use, and the file position follows.
-        OVERLAPPED at{};
-        at.Offset = DWORD(offset & 0xFFFFFFFF);
-        at.OffsetHigh = DWORD(offset >> 32);
+        OVERLAPPED position{};
+        position.Offset = DWORD(at & 0xFFFFFFFF);
+        position.OffsetHigh = DWORD(at >> 32);
         DWORD written = 0;
-        const DWORD piece = DWORD(std::min(size, LargestPiece));
-        if (!WriteFile(File, bytes, piece, &written, offset < 0 ? nullptr : &at) || written == 0)
-            return false;
-        bytes += written;
-        size -= written;
-        if (offset >= 0)
-            offset += written;
-    }
-    return true;
+        const BOOL done =
+            WriteFile(File, piece, DWORD(std::min(length, LargestPiece)), &written, at < 0 ? nullptr : &position);
+        return done ? qint64(written) : qint64(-1);
+    });
 }

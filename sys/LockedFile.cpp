@@ -1,5 +1,7 @@
 #include "sys/LockedFile.h"
 
+#include "sys/Pieces.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -52,18 +54,13 @@ TFileOutcome TLockedFile::Open(const QByteArray& path, TLockMode mode) {
 }
 
 qint64 TLockedFile::ReadPiece(char* buffer, qint64 size) {
-    qint64 filled = 0;
-    while (filled < size) {
-        const ssize_t got = ::read(File.Get(), buffer + filled, size - filled);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return -1;
-        if (got == 0)
-            break;
-        filled += got;
-    }
-    return filled;
+    return ReadInPieces(buffer, size, [this](char* piece, qint64 length) {
+        ssize_t got;
+        do
+            got = ::read(File.Get(), piece, size_t(length));
+        while (got < 0 && errno == EINTR);
+        return qint64(got);
+    });
 }
 
 bool TLockedFile::Rewind() {

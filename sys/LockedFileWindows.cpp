@@ -1,5 +1,6 @@
 #include "sys/LockedFile.h"
 
+#include "sys/Pieces.h"
 #include "sys/WindowsFiles.h"
 
 #include <algorithm>
@@ -24,8 +25,8 @@ TFileOutcome TLockedFile::Open(const QByteArray& path, TLockMode mode) {
     Close();
     // Readers share the file with readers; a writer shares it with nobody.
     const bool shared = mode == TLockMode::Shared;
-    TFileHandle file(OpenExisting(path, shared ? GENERIC_READ : GENERIC_READ | GENERIC_WRITE,
-                                  shared ? FILE_SHARE_READ : 0));
+    TFileHandle file(
+        OpenExisting(path, shared ? GENERIC_READ : GENERIC_READ | GENERIC_WRITE, shared ? FILE_SHARE_READ : 0));
     if (!file.IsOpen())
         return IsHeldError(GetLastError()) ? TFileOutcome::Held : TFileOutcome::Refused;
     BY_HANDLE_FILE_INFORMATION information;
@@ -38,16 +39,11 @@ TFileOutcome TLockedFile::Open(const QByteArray& path, TLockMode mode) {
 }
 
 qint64 TLockedFile::ReadPiece(char* buffer, qint64 size) {
-    qint64 filled = 0;
-    while (filled < size) {
+    return ReadInPieces(buffer, size, [this](char* piece, qint64 length) {
         DWORD got = 0;
-        if (!ReadFile(File.Get(), buffer + filled, DWORD(std::min(size - filled, LargestPiece)), &got, nullptr))
-            return -1;
-        if (got == 0)
-            break;
-        filled += got;
-    }
-    return filled;
+        return ReadFile(File.Get(), piece, DWORD(std::min(length, LargestPiece)), &got, nullptr) ? qint64(got)
+                                                                                                 : qint64(-1);
+    });
 }
 
 bool TLockedFile::Rewind() {
