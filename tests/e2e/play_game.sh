@@ -8,16 +8,29 @@
 # Without the third argument the executable is copied into a folder of its own
 # in the output folder and its files are expected beside it; with it, the
 # executable is started where it lies (an installed one).
+#
+# A Windows executable (kvadrola.exe, in its portable folder) is played under
+# Wine, in the Wine prefix the caller has set up for the X server: its whole
+# folder is copied, and the name is typed in Latin letters, because Wine
+# turns synthetic keys of a Cyrillic layout into the wrong characters.
 set -euo pipefail
 exe="$1"
 out="$2"
 files="${3:-}"
 rm -rf "$out"
 mkdir -p "$out"
+launcher=()
+[[ "$exe" != *.exe ]] || launcher=(wine)
+under_wine() { [ ${#launcher[@]} -gt 0 ]; }
 if [ -z "$files" ]; then
-  mkdir "$out/game"
-  cp "$exe" "$out/game/kvadrola"
-  exe="$out/game/kvadrola"
+  if under_wine; then
+    cp -r "$(dirname "$exe")" "$out/game"
+    exe="$out/game/$(basename "$exe")"
+  else
+    mkdir "$out/game"
+    cp "$exe" "$out/game/kvadrola"
+    exe="$out/game/kvadrola"
+  fi
   files="$out/game"
 fi
 
@@ -73,11 +86,14 @@ open_from_game() {  # key, title, screenshot name: opens a window with a game ke
 }
 
 # The answers to --help and --version need no display and write no file.
+before=$(ls -A "$files" 2>/dev/null || true)
 for option in --help --version; do
-  answer=$(env -u DISPLAY -u WAYLAND_DISPLAY "$exe" "$option") || fail "$option: status $?"
+  answer=$(env -u DISPLAY -u WAYLAND_DISPLAY "${launcher[@]}" "$exe" "$option") || fail "$option: status $?"
   [ -n "$answer" ] || fail "$option printed nothing"
 done
-written=$(ls -A "$files" 2>/dev/null | grep -v -x kvadrola || true)
+# Wine keeps its session without a display for a moment: the game must start a new one.
+! under_wine || wineserver -w
+written=$(comm -13 <(echo "$before") <(ls -A "$files" 2>/dev/null || true))
 [ -z "$written" ] || fail "--help or --version wrote files: $written"
 
 # A private X server on the first free display.
@@ -86,15 +102,27 @@ xvfb_pid=$!
 read -r -t 10 display <&5 || fail "Xvfb did not start"
 export DISPLAY=":$display"
 game_pid=""
-trap 'kill $game_pid $xvfb_pid 2>/dev/null || true' EXIT
+# Wine's own processes (its desktop) go before the X server they are connected to.
+trap 'kill $game_pid 2>/dev/null || true; ! under_wine || wineserver -k 2>/dev/null || true; kill $xvfb_pid 2>/dev/null || true' EXIT
 unset QT_QPA_PLATFORM
 export LC_ALL=C.UTF-8
 # A Russian keyboard while the name is typed, as a Russian player has: xdotool
 # then types Cyrillic letters with their own keys instead of remapping a spare
 # key for each, which a loaded machine can race. Latin from the name on.
-setxkbmap -layout ru || fail "no Russian keyboard layout"
+typed=иВАН
+name=Иван
+icon_size='48 x 48'
+starting=6  # seconds the game window may take after the splash
+if under_wine; then
+  typed=iVAN
+  name=Ivan
+  icon_size='32 x 32'  # Wine hands the window manager the system's icon sizes
+  starting=15          # and starts its session first
+else
+  setxkbmap -layout ru || fail "no Russian keyboard layout"
+fi
 
-"$exe" &
+"${launcher[@]}" "$exe" &
 game_pid=$!
 start=$SECONDS
 
@@ -104,7 +132,7 @@ sleep 1.5
 shot 01-splash
 
 # The game window and, on its first tick, the name prompt.
-wait_window '^Квадрола$' 6 >/dev/null
+wait_window '^Квадрола$' "$starting" >/dev/null
 [ $((SECONDS - start)) -ge 3 ] || fail "the game window opened before three seconds"
 caption_is '^Квадрола$' 'Квадрола'
 wait_window '^Ввод имени$' 5 >/dev/null
@@ -112,19 +140,25 @@ caption_is '^Ввод имени$' 'Ввод имени'
 # Keys go to whichever window has the focus: type once the prompt has it, and
 # give the program a moment to put its own focus on the field (a loaded
 # machine may take that long).
-wait_focus 'Ввод имени' 5
+if under_wine; then
+  # Wine's windows take the focus when the window manager hands it over;
+  # without one, it is handed over here.
+  xdotool windowfocus --sync "$(wait_window '^Ввод имени$' 2)"
+else
+  wait_focus 'Ввод имени' 5
+fi
 sleep 1
-xdotool type --delay 150 "иВАН"
+xdotool type --delay 150 "$typed"
 xdotool key Return
 wait_gone '^Ввод имени$' 5
 setxkbmap -layout us
 sleep 0.5
 shot 02-welcome '^Квадрола$'
 icons=$(xprop -id "$(window '^Квадрола$')" _NET_WM_ICON)
-grep -q 'Icon (48 x 48)' <<<"$icons" || fail "the game window has no icon"
+grep -q "Icon ($icon_size)" <<<"$icons" || fail "the game window has no icon of $icon_size"
 history="$files/История.txt"
 wait_line "$history" 1 5
-if ! LC_ALL=C grep -a -q -P "^$(cp1251 'Иван') :> \d\d\.\d\d\.\d{4} \d\d:\d\d:\d\d\r$" "$history"; then
+if ! LC_ALL=C grep -a -q -P "^$(cp1251 "$name") :> \d\d\.\d\d\.\d{4} \d\d:\d\d:\d\d\r$" "$history"; then
   # Synthetic keys can be lost by an X client starved of CPU (seen only with
   # every core busy): one more game from the start, never more.
   if [ -z "${KV_E2E_REPLAYED:-}" ]; then
@@ -190,8 +224,10 @@ wait_gone '^Квадрола$' 5
 # Every step of the fade reaches the X server when it is made: the opacity
 # changes, as the server reports them, arrive at many moments, not in a few
 # bunches (a queued change waits for the next flush).
-closing=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | head -n 1)
-[ -n "$closing" ] || fail "no closing window"
+closing_window() { xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | head -n 1 || true; }
+closing_shown() { [ -n "$(closing_window)" ]; }
+wait_until 5 "no closing window" closing_shown
+closing=$(closing_window)
 opacity_log="$out/opacity.log"
 stdbuf -oL xprop -spy -id "$closing" _NET_WM_WINDOW_OPACITY 2>/dev/null |
   while IFS= read -r line; do echo "${EPOCHREALTIME/[.,]/} $line"; done >"$opacity_log" &
