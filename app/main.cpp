@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/DisplayCheck.h"
 #include "app/Program.h"
+#include "sys/Console.h"
 #include "sys/NativePath.h"
 #include "sys/Process.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < argc; ++i)
         arguments << FromNativePath(argv[i]);
     if (const std::optional<QString> answer = CommandLineAnswer(arguments)) {
+        PrintToParentConsole();
         std::fputs(answer->toUtf8().constData(), stdout);
         return 0;
     }

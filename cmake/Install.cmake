@@ -1,9 +1,10 @@
 # How the game is installed. By default into one portable folder: the
-# executable with its README, icon and desktop entry beside it, where the game
-# also keeps the player's files while the folder can be written. With
-# KV_SYSTEM_INSTALL into the system's folders, as the Debian package lays it
-# out: the executable in games/, the rest under share/; the player's files then
-# go to the player's data folder. Either way the executable is stripped.
+# executable with its README, icon and desktop entry beside it (on Windows with
+# the DLLs it loads instead of icon and entry), where the game also keeps the
+# player's files while the folder can be written. With KV_SYSTEM_INSTALL into
+# the system's folders, as the Debian package lays it out: the executable in
+# games/, the rest under share/; the player's files then go to the player's
+# data folder. Either way the executable is stripped.
 option(KV_SYSTEM_INSTALL "Install into the system's folders (games/, share/) rather than one portable folder" OFF)
 
 include(GNUInstallDirs)
@@ -54,6 +55,30 @@ if(KV_SYSTEM_INSTALL)
   add_custom_target(kv_compressed_docs ALL DEPENDS ${kv_staged}/kvadrola.6.gz ${kv_staged}/changelog.gz)
   install(FILES ${kv_staged}/kvadrola.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
   install(FILES ${kv_staged}/changelog.gz ${CMAKE_SOURCE_DIR}/resources/copyright DESTINATION ${kv_docdir})
+elseif(WIN32)
+  # Windows has no place for shared libraries: Qt's and the compiler's run-time
+  # DLLs lie beside the executable, the platform and style plugins in the
+  # subfolders of it where Qt looks for them.
+  foreach(dll IN ITEMS libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll} OUTPUT_VARIABLE found
+                    OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    if(NOT IS_ABSOLUTE "${found}")
+      message(FATAL_ERROR "${CMAKE_CXX_COMPILER} does not find ${dll}")
+    endif()
+    list(APPEND kv_runtime_dlls ${found})
+  endforeach()
+  install(TARGETS kvadrola RUNTIME DESTINATION .)
+  install(FILES ${kv_staged}/README.md ${kv_runtime_dlls} $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui>
+                $<TARGET_FILE:Qt6::Widgets> DESTINATION .)
+  install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
+  install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
+  # Players need no symbols: the DLLs are stripped like the executable, which
+  # halves the archive.
+  install(CODE "set(kv_strip \"${CMAKE_STRIP}\")")
+  install(CODE [[
+    file(GLOB_RECURSE kv_dlls "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/*.dll")
+    execute_process(COMMAND ${kv_strip} ${kv_dlls} COMMAND_ERROR_IS_FATAL ANY)
+  ]])
 else()
   install(TARGETS kvadrola RUNTIME DESTINATION .)
   install(FILES ${kv_staged}/README.md ${CMAKE_SOURCE_DIR}/resources/kvadrola.svg DESTINATION .)
@@ -67,8 +92,9 @@ else()
   install(FILES ${kv_staged}/${KV_ID}.desktop DESTINATION .)
 endif()
 
-# The portable folder as an archive, or the Debian package (cpack -G DEB in a
-# build configured with KV_SYSTEM_INSTALL and CMAKE_INSTALL_PREFIX=/usr).
+# The portable folder as an archive (a zip on Windows), or the Debian package
+# (cpack -G DEB in a build configured with KV_SYSTEM_INSTALL and
+# CMAKE_INSTALL_PREFIX=/usr).
 set(CPACK_PACKAGE_NAME kvadrola)
 set(CPACK_PACKAGE_VENDOR "Команда «Квадрола»")
 set(CPACK_PACKAGE_CONTACT "Команда «Квадрола» <team@kvadrola.example>")
@@ -89,6 +115,9 @@ edge falls on the blue frame the game is won, otherwise the error in pixels
 is shown. The game is in Russian and is played with the mouse or the
 keyboard.")
   set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+elseif(WIN32)
+  set(CPACK_GENERATOR ZIP)
+  set(CPACK_PACKAGE_FILE_NAME kvadrola-${PROJECT_VERSION}-windows-${CMAKE_SYSTEM_PROCESSOR})
 else()
   set(CPACK_GENERATOR TGZ)
   set(CPACK_PACKAGE_FILE_NAME kvadrola-${PROJECT_VERSION}-linux-${CMAKE_SYSTEM_PROCESSOR})

@@ -2,10 +2,13 @@
 # Builds everything and runs every test headless, phase by phase: the build,
 # the suite, the end-to-end game in a virtual X server, each fuzz target for a
 # bounded time, the suite again built with the address and
-# undefined-behaviour sanitizers, and the Debian package: built, checked,
-# installed, played as an unprivileged user and removed. Each phase opens with a header line and the
-# run closes with a summary; build output shows only when a build fails, and
-# of the tests only the failing ones and ctest's closing lines.
+# undefined-behaviour sanitizers, the Debian package (built, checked,
+# installed, played as an unprivileged user and removed), and the Windows
+# version (cross-built, zipped, its suites run under Wine and the game played
+# under Wine in a virtual X server). Each phase opens
+# with a header line and the run closes with a summary; build output shows
+# only when a build fails, and of the tests only the failing ones and ctest's
+# closing lines.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/phases.sh
@@ -20,4 +23,7 @@ phase "sanitizer build" quietly scripts/sanitize.sh build
 phase "sanitizer suite" scripts/sanitize.sh suite
 phase package quietly scripts/package.sh
 phase "package checks" scripts/check-package.sh
+phase "windows build" quietly env KV_WARNINGS_AS_ERRORS=ON scripts/build-windows.sh
+phase "windows suites" scripts/windows-suites.sh
+phase "windows end-to-end" scripts/windows-end-to-end.sh
 phases_summary

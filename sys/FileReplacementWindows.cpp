@@ -1,6 +1,7 @@
 #include "sys/FileReplacement.h"
 
 #include "sys/LockedFile.h"
+#include "sys/Process.h"
 #include "sys/TemporaryNames.h"
 #include "sys/WindowsFiles.h"
 
@@ -19,6 +20,10 @@ HANDLE CreateUnshared(const QByteArray& path) {
         CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     return file == INVALID_HANDLE_VALUE ? nullptr : file;
 }
+
+// How often a replacement is moved into place while readers hold the original
+// (Windows reports that as a denied access), a pause of up to 9 ms between.
+constexpr int MovesTried = 300;
 
 // Errors by which a folder refuses new entries while its files may still be
 // written.
@@ -66,12 +71,18 @@ bool TFileReplacement::Write(const char* bytes, qint64 size) {
 bool TFileReplacement::Commit() {
     if (!FlushFileBuffers(Temp.Get()) || !Temp.Close())
         return false;
-    // A file open without sharing cannot be replaced, even by its holder.
+    // An open file cannot be replaced, even by its holder: the original is
+    // closed, and the writers' turn kept until the replacement is in place.
+    // A reader that opens the old file in between holds it for a moment.
     if (Replaced)
-        Replaced->Close();
+        Replaced->File.Close();
     const DWORD flags = MOVEFILE_WRITE_THROUGH | (Replaced ? MOVEFILE_REPLACE_EXISTING : 0);
-    if (!MoveFileExW(WidePath(TempPath).c_str(), WidePath(Target).c_str(), flags))
-        return false;
+    for (int tried = 1; !MoveFileExW(WidePath(TempPath).c_str(), WidePath(Target).c_str(), flags); ++tried) {
+        const DWORD error = GetLastError();
+        if (tried == MovesTried || !(IsHeldError(error) || (Replaced && error == ERROR_ACCESS_DENIED)))
+            return false;
+        SleepMilliseconds(tried % 10);
+    }
     TempPath.clear();
     return true;
 }

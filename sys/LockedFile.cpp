@@ -53,6 +53,10 @@ TFileOutcome TLockedFile::Open(const QByteArray& path, TLockMode mode) {
     return TFileOutcome::Done;
 }
 
+void TLockedFile::Close() {
+    File.Close();
+}
+
 qint64 TLockedFile::ReadPiece(char* buffer, qint64 size) {
     return ReadInPieces(buffer, size, [this](char* piece, qint64 length) {
         ssize_t got;

@@ -6,7 +6,10 @@
 // are advisory (flock); replacing a file renames a new inode over its name,
 // so after the lock is taken the path must still name the locked inode,
 // otherwise the lock guards a file that is gone and the open fails as well.
-// On Windows the lock is the sharing mode the file is opened with.
+// On Windows the lock is the sharing mode the file is opened with, and the
+// game's writers of a file also take turns by its name: a writer must close
+// the file before its new contents can take its place, and the file alone
+// would let another writer in between.
 #include "sys/FileHandle.h"
 #include "sys/FileOutcome.h"
 
@@ -27,7 +30,7 @@ public:
     // (symbolic links are not followed) or the file cannot be opened with the
     // access the mode needs.
     TFileOutcome Open(const QByteArray& path, TLockMode mode);
-    void Close() { File.Close(); }
+    void Close();
 
     // Reads the next bytes into `buffer`, filling it unless the file ends
     // first; the number of bytes read, 0 at the end, -1 on a failed read.
@@ -50,7 +53,9 @@ private:
 
     TFileHandle File;
     qint64 OpenedSize = 0;
-#ifndef _WIN32
+#ifdef _WIN32
+    TFileHandle WritersTurn;  // a named mutex, held from the open of a writer to its close
+#else
     struct stat Status {};  // the owner and permission bits a replacement takes over
 #endif
 };

@@ -3,6 +3,8 @@
 #include "sys/Pieces.h"
 #include "sys/WindowsFiles.h"
 
+#include <QCryptographicHash>
+#include <QString>
 #include <algorithm>
 
 namespace {
@@ -19,11 +21,40 @@ bool SetSize(HANDLE file, qint64 size) {
     return SetFilePointerEx(file, end, nullptr, FILE_BEGIN) && SetEndOfFile(file);
 }
 
-}  // namespace
+// The writers of a file take turns on a mutex of the user's session named
+// after the file's full path, in lower case as Windows compares names. Held
+// when another writer has the turn.
+TFileOutcome TakeWritersTurn(const QByteArray& path, TFileHandle& turn) {
+    const std::wstring name = WidePath(path);
+    std::wstring full(MAX_PATH, L'\0');
+    DWORD length = GetFullPathNameW(name.c_str(), DWORD(full.size()), full.data(), nullptr);
+    if (length >= full.size()) {
+        full.resize(length);
+        length = GetFullPathNameW(name.c_str(), DWORD(full.size()), full.data(), nullptr);
+    }
+    if (length == 0 || length >= full.size())
+        return TFileOutcome::Refused;
+    const QByteArray key = QString::fromWCharArray(full.data(), length).toLower().toUtf8();
+    const QString mutexName = QStringLiteral("Local\\kvadrola-writer-") +
+                              QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex());
+    TFileHandle mutex(CreateMutexW(nullptr, FALSE, mutexName.toStdWString().c_str()));
+    if (!mutex.IsOpen())
+        return TFileOutcome::Refused;
+    switch (WaitForSingleObject(mutex.Get(), 0)) {
+    case WAIT_OBJECT_0:
+    case WAIT_ABANDONED:  // its last holder was ended while it wrote
+        turn = std::move(mutex);
+        return TFileOutcome::Done;
+    case WAIT_TIMEOUT:
+        return TFileOutcome::Held;
+    default:
+        return TFileOutcome::Refused;
+    }
+}
 
-TFileOutcome TLockedFile::Open(const QByteArray& path, TLockMode mode) {
-    Close();
-    // Readers share the file with readers; a writer shares it with nobody.
+// Opens the regular file at `path`: readers share it with readers, a writer
+// with nobody.
+TFileOutcome OpenRegularFile(const QByteArray& path, TLockMode mode, TFileHandle& opened, qint64& size) {
     const bool shared = mode == TLockMode::Shared;
     TFileHandle file(
         OpenExisting(path, shared ? GENERIC_READ : GENERIC_READ | GENERIC_WRITE, shared ? FILE_SHARE_READ : 0));
@@ -33,9 +64,28 @@ TFileOutcome TLockedFile::Open(const QByteArray& path, TLockMode mode) {
     if (GetFileType(file.Get()) != FILE_TYPE_DISK || !GetFileInformationByHandle(file.Get(), &information) ||
         (information.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0)
         return TFileOutcome::Refused;
-    OpenedSize = SizeOf(information);
-    File = std::move(file);
+    size = SizeOf(information);
+    opened = std::move(file);
     return TFileOutcome::Done;
+}
+
+}  // namespace
+
+TFileOutcome TLockedFile::Open(const QByteArray& path, TLockMode mode) {
+    Close();
+    TFileOutcome outcome = mode == TLockMode::Exclusive ? TakeWritersTurn(path, WritersTurn) : TFileOutcome::Done;
+    if (outcome == TFileOutcome::Done)
+        outcome = OpenRegularFile(path, mode, File, OpenedSize);
+    if (outcome != TFileOutcome::Done)
+        Close();
+    return outcome;
+}
+
+void TLockedFile::Close() {
+    File.Close();
+    if (WritersTurn.IsOpen())
+        ReleaseMutex(WritersTurn.Get());
+    WritersTurn.Close();
 }
 
 qint64 TLockedFile::ReadPiece(char* buffer, qint64 size) {

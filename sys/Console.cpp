@@ -1,0 +1,5 @@
+#include "sys/Console.h"
+
+void PrintToParentConsole() {
+    // A program's standard output is its terminal's unless redirected.
+}
