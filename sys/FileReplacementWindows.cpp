@@ -5,11 +5,15 @@
 #include "sys/TemporaryNames.h"
 #include "sys/WindowsFiles.h"
 
+#include <cstring>
+#include <vector>
+
 namespace {
 
 // A new file that nobody else may open while we hold it: that is the lock
-// that tells a file being written from an abandoned one. Null when it exists
-// already or cannot be created (the reason in GetLastError).
+// that tells a file being written from an abandoned one. It may be renamed
+// through its handle. Null when it exists already or cannot be created (the
+// reason in GetLastError).
 HANDLE CreateUnshared(const QByteArray& path) {
     const std::wstring name = WidePath(path);
     if (name.empty()) {
@@ -17,8 +21,24 @@ HANDLE CreateUnshared(const QByteArray& path) {
         return nullptr;
     }
     const HANDLE file =
-        CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        CreateFileW(name.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     return file == INVALID_HANDLE_VALUE ? nullptr : file;
+}
+
+// Gives the open file the name `target`, over a file of that name when
+// `replacing`: the rename MoveFileExW makes, but through the handle, so that
+// the file stays held throughout.
+bool RenameOpenFile(HANDLE file, const QByteArray& target, bool replacing) {
+    const std::wstring name = WidePath(target);
+    const size_t nameBytes = name.size() * sizeof(wchar_t);
+    // The structure ends in the name, its first character included.
+    std::vector<ULONGLONG> buffer((sizeof(FILE_RENAME_INFO) + nameBytes + sizeof(ULONGLONG) - 1) / sizeof(ULONGLONG));
+    auto* rename = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
+    rename->ReplaceIfExists = replacing;
+    rename->RootDirectory = nullptr;
+    rename->FileNameLength = DWORD(nameBytes);
+    std::memcpy(rename->FileName, name.c_str(), nameBytes + sizeof(wchar_t));
+    return SetFileInformationByHandle(file, FileRenameInfo, rename, DWORD(buffer.size() * sizeof(ULONGLONG)));
 }
 
 // How often a replacement is moved into place while readers hold the original
@@ -69,21 +89,21 @@ bool TFileReplacement::Write(const char* bytes, qint64 size) {
 }
 
 bool TFileReplacement::Commit() {
-    if (!FlushFileBuffers(Temp.Get()) || !Temp.Close())
+    if (!FlushFileBuffers(Temp.Get()))
         return false;
     // An open file cannot be replaced, even by its holder: the original is
     // closed, and the writers' turn kept until the replacement is in place.
     // A reader that opens the old file in between holds it for a moment.
     if (Replaced)
         Replaced->File.Close();
-    const DWORD flags = MOVEFILE_WRITE_THROUGH | (Replaced ? MOVEFILE_REPLACE_EXISTING : 0);
-    for (int tried = 1; !MoveFileExW(WidePath(TempPath).c_str(), WidePath(Target).c_str(), flags); ++tried) {
+    for (int tried = 1; !RenameOpenFile(Temp.Get(), Target, Replaced != nullptr); ++tried) {
         const DWORD error = GetLastError();
         if (tried == MovesTried || !(IsHeldError(error) || (Replaced && error == ERROR_ACCESS_DENIED)))
             return false;
         SleepMilliseconds(tried % 10);
     }
     TempPath.clear();
+    Temp.Close();
     return true;
 }
 

@@ -8,21 +8,25 @@
 //   faulthelper append <path> <tag> <count>        append "<tag> <i>" for i = 0 .. count-1
 //   faulthelper write <path> <line> <count>        WriteLineFile of <count> copies of <line>
 //   faulthelper rewrite <path> <line> <count>      rewrite with 2*<count> or <count> lines, forever
-//   faulthelper limit <bytes> <command> ...        the command under RLIMIT_FSIZE
-//   faulthelper memory <MiB> <command> ...         the command with only MiB more address space
+//   faulthelper limit <bytes> <command> ...        the command under RLIMIT_FSIZE (POSIX)
+//   faulthelper memory <MiB> <command> ...         the command with only MiB more address space (POSIX)
 //
 // Exit status: 0 when the storage call reported success, 1 when it did not,
 // 2 for a usage error.
 #include "storage/LineFiles.h"
 #include "sys/LockedFile.h"
+#include "sys/NativePath.h"
 #include "sys/Process.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
 
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <unistd.h>
 #include <csignal>
+#endif
 #include <cstdio>
 
 namespace {
@@ -30,7 +34,7 @@ namespace {
 int Hold(const QString& path, const QString& mode, int milliseconds) {
     TLockedFile file;
     const TLockMode lock = mode == QStringLiteral("shared") ? TLockMode::Shared : TLockMode::Exclusive;
-    if (file.Open(QFile::encodeName(path), lock) != TFileOutcome::Done)
+    if (file.Open(ToNativePath(path), lock) != TFileOutcome::Done)
         return 1;
     std::puts("held");
     std::fflush(stdout);
@@ -39,7 +43,7 @@ int Hold(const QString& path, const QString& mode, int milliseconds) {
         return 0;
     }
     char buffer[64];
-    while (read(STDIN_FILENO, buffer, sizeof buffer) > 0) {
+    while (std::fread(buffer, 1, sizeof buffer, stdin) > 0) {
     }
     return 0;
 }
@@ -70,6 +74,7 @@ int Rewrite(const QString& path, const QString& line, int count) {
         WriteLineFile(useLonger ? longer : shorter, path);
 }
 
+#ifndef _WIN32
 // The address space in use now, from /proc/self/statm (in pages).
 rlim_t AddressSpaceInUse() {
     QFile statm(QStringLiteral("/proc/self/statm"));
@@ -77,8 +82,10 @@ rlim_t AddressSpaceInUse() {
         return 0;
     return statm.readLine().split(' ').value(0).toULongLong() * sysconf(_SC_PAGESIZE);
 }
+#endif
 
 int Run(QStringList args) {
+#ifndef _WIN32
     if (args.size() >= 3 && args[0] == QStringLiteral("limit")) {
         const rlimit limit{args[1].toULongLong(), args[1].toULongLong()};
         if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
@@ -92,6 +99,7 @@ int Run(QStringList args) {
             return 2;
         return Run(args.mid(2));
     }
+#endif
     if ((args.size() == 3 || args.size() == 4) && args[0] == QStringLiteral("hold"))
         return Hold(args[1], args[2], args.size() == 4 ? args[3].toInt() : -1);
     if (args.size() == 2 && args[0] == QStringLiteral("read"))
@@ -108,12 +116,13 @@ int Run(QStringList args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifndef _WIN32
     // Whatever the test runner ignores, the signal starts at its default here,
     // and the game's own first step decides what a file size limit does.
     std::signal(SIGXFSZ, SIG_DFL);
+#endif
     IgnoreFileSizeLimitSignal();
-    QStringList args;
-    for (int i = 1; i < argc; ++i)
-        args.append(QString::fromLocal8Bit(argv[i]));
-    return Run(args);
+    // The arguments as the system holds them, which on Windows are UTF-16.
+    const QCoreApplication application(argc, argv);
+    return Run(QCoreApplication::arguments().mid(1));
 }

@@ -1,14 +1,64 @@
 #pragma once
 // Entries of the kinds a folder may hold in place of a file, for the tests of
-// what the storage accepts and what it leaves alone.
+// what the storage accepts and what it leaves alone; and folders and files
+// this process may not write.
 #include <QString>
 #include <QStringList>
 
-enum class TMadeEntry { File, Directory, SymbolicLink, Pipe };
+enum class TMadeEntry {
+    File,
+    Directory,
+#ifndef _WIN32
+    // Windows makes symbolic links only for administrators and developers,
+    // Wine not at all; and it has no named pipes in folders.
+    SymbolicLink,
+    Pipe,
+#endif
+};
+
+// Every kind of entry but a plain file.
+inline constexpr TMadeEntry NotPlainFiles[] = {
+    TMadeEntry::Directory,
+#ifndef _WIN32
+    TMadeEntry::SymbolicLink,
+    TMadeEntry::Pipe,
+#endif
+};
 
 // Makes `name` in `folder`; a file gets `contents`, a symbolic link points to
-// a file beside it that holds `contents`.
+// a file beside it, "target", that holds `contents`.
 void MakeEntry(const QString& folder, const QString& name, TMadeEntry kind, const QByteArray& contents = {});
 
 // The names in `folder`, sorted.
 QStringList EntryNames(const QString& folder);
+
+// Takes the right to create, rename and remove entries in `folder` until
+// destroyed, from the helpers run unprivileged (FaultProcesses.h) and from
+// this process unless it is root; its files stay as writable as they were.
+// POSIX: the permission bits r-xr-xr-x. Windows: an entry of the folder's
+// access list that denies this user, which Wine turns into those bits.
+class TReadOnlyFolder {
+public:
+    explicit TReadOnlyFolder(const QString& folder);
+    ~TReadOnlyFolder();
+    TReadOnlyFolder(const TReadOnlyFolder&) = delete;
+    TReadOnlyFolder& operator=(const TReadOnlyFolder&) = delete;
+
+    // False where that did not take: the change failed, or on Windows this
+    // process still creates files there (Wine run as root, whom the
+    // permission bits do not bind).
+    bool Holds() const { return Held; }
+
+private:
+    QString Folder;
+#ifdef _WIN32
+    void* OldAccess = nullptr;  // the security descriptor that was in place
+#endif
+    bool Held = false;
+};
+
+// Makes the file one that the unprivileged helpers, and this process unless
+// it is root, may read but not write: r--r--r--, on Windows the read-only
+// attribute. False where that did not take, as on Windows under Wine run as
+// root.
+bool MakeReadOnlyFile(const QString& path);

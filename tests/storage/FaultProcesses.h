@@ -6,7 +6,8 @@
 #include <QString>
 #include <QStringList>
 
-#include <sys/types.h>
+// Starts the helper with `arguments`.
+void StartHelper(QProcess& process, const QStringList& arguments);
 
 // Runs the helper with `arguments` behind `wrapper`, a command that runs the
 // program given after it (setpriv, strace), and waits for it. The exit
@@ -15,8 +16,10 @@ int RunHelper(const QStringList& arguments, const QStringList& wrapper = {});
 
 // The wrapper that runs the helper as a user without privileges: setpriv to
 // nobody for root, nothing for anyone else. False when root has no setpriv.
+// On Windows nothing: the tests take no rights that an administrator keeps.
 bool Unprivileged(QStringList& wrapper);
 
+#ifndef _WIN32
 // strace, when installed, as a wrapper that writes the helper's calls
 // `calls` (a trace expression) to `log`, restricted to `path` when given;
 // `extra` adds options such as a fault to inject. False without strace.
@@ -25,6 +28,7 @@ bool Traced(QStringList& wrapper, const QString& calls, const QString& log, cons
 
 // The lines of `log` that mention `text`.
 int LinesMentioning(const QString& log, const QByteArray& text);
+#endif
 
 // A helper that holds the lock on a file until it is destroyed, or for the
 // given time.
@@ -51,11 +55,10 @@ public:
     bool Caught() const { return !TemporaryName.isEmpty(); }
     // The temporary file's name in the folder.
     QString Temporary() const { return TemporaryName; }
-    // Ends it at once, as kill -9 does.
+    // Ends it at once, as kill -9 does (on Windows TerminateProcess).
     void Kill();
 
 private:
     QProcess Process;
-    pid_t Pid = 0;
     QString TemporaryName;
 };

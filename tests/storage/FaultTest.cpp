@@ -10,6 +10,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <functional>
 #include <optional>
@@ -17,8 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/stat.h>
-#include <unistd.h>
+#endif
 
 namespace {
 
@@ -88,84 +90,9 @@ TEST(Attempts, AFileHeldForAMomentIsWrittenOnceTheHolderLetsGo) {
     EXPECT_EQ(folder.Read(Name), QByteArray("written\r\n"));
 }
 
-// The helper's attempts are counted as the system calls that open the file
-// (or create a temporary file beside it).
-struct TAttemptCase {
-    const char* What;
-    bool FileExists;
-    bool Unprivileged;  // in a folder the helper may not write, the file not writable either
-    bool HeldElsewhere;
-    QByteArray Opened;  // what the counted calls mention
-    int Attempts;
-};
-
-TEST(Attempts, ARefusalEndsThemAtOnceAndOnlyAHeldFileIsTriedAgain) {
-    // A name strace prints as it is.
-    const QString name = QStringLiteral("history.txt");
-    const TAttemptCase cases[] = {
-        {"file we may not write", true, true, false, "history.txt", 1},
-        {"new file in a folder we may not write", false, true, false, ".kvadrola-", 1},
-        {"file another process holds", true, false, true, "history.txt", 300},
-    };
-    for (const TAttemptCase& c : cases) {
-        TempFolder folder;
-        const QString path = folder.File(name);
-        const QString log = folder.File(QStringLiteral("strace.log"));
-        if (c.FileExists)
-            folder.Write(name, "old\r\n");
-        QStringList wrapper, unprivileged;
-        if (!Traced(wrapper, QStringLiteral("open,openat,creat"), log))
-            GTEST_SKIP() << "strace is not installed";
-        if (c.Unprivileged) {
-            if (!Unprivileged(unprivileged))
-                GTEST_SKIP() << "running as root without setpriv: cannot drop privileges";
-            ASSERT_EQ(chmod(QFile::encodeName(folder.Path()).constData(), geteuid() == 0 ? 0755 : 0555), 0);
-        }
-        std::optional<THolder> holder;
-        if (c.HeldElsewhere) {
-            ASSERT_TRUE(holder.emplace(path, "exclusive").Holds());
-        }
-        const int status = RunHelper({QStringLiteral("write"), path, QStringLiteral("new"), QStringLiteral("1")},
-                                     wrapper + unprivileged);
-        holder.reset();
-        chmod(QFile::encodeName(folder.Path()).constData(), 0700);
-        EXPECT_EQ(status, 1) << c.What;
-        EXPECT_EQ(LinesMentioning(log, c.Opened), c.Attempts) << c.What;
-        EXPECT_EQ(folder.Read(name), QByteArray(c.FileExists ? "old\r\n" : "")) << c.What;
-    }
-}
-
-TEST(DiskFull, AWriteThatDoesNotFitLeavesTheOldContentsAndNoTemporaryFile) {
-    TempFolder folder;
-    const QString path = folder.File(Name);
-    const QString line = QString(99, u'ж');
-    folder.Write(Name, "old\r\n");
-    // Under the limit the helper's write goes through: the limit is what fails it.
-    EXPECT_EQ(RunHelper({QStringLiteral("limit"), QStringLiteral("100000"), QStringLiteral("write"), path, line,
-                         QStringLiteral("10")}),
-              0);
-    EXPECT_EQ(folder.Read(Name), FileBytes(QStringList(10, line)));
-
-    // Past it the write fails like a full disk; the process lives on.
-    folder.Write(Name, "old\r\n");
-    EXPECT_EQ(RunHelper({QStringLiteral("limit"), QStringLiteral("100000"), QStringLiteral("write"), path, line,
-                         QStringLiteral("2000")}),
-              1);
-    EXPECT_EQ(folder.Read(Name), QByteArray("old\r\n"));
-    EXPECT_EQ(EntryNames(folder.Path()), QStringList({Name}));
-
-    const QByteArray full(100000, 'x');
-    folder.Write(Name, full);
-    EXPECT_EQ(RunHelper({QStringLiteral("limit"), QStringLiteral("100000"), QStringLiteral("append"), path,
-                         QStringLiteral("new"), QStringLiteral("1")}),
-              0);
-    EXPECT_EQ(folder.Read(Name), full);
-    EXPECT_EQ(EntryNames(folder.Path()), QStringList({Name}));
-}
-
 struct TReadOnlyFolderCase {
     const char* What;
-    mode_t FileBits;
+    bool FileWritable;
     QByteArray Before;
     QStringList Command;  // the helper's arguments; %1 stands for the file
     int Status;
@@ -173,94 +100,57 @@ struct TReadOnlyFolderCase {
 };
 
 TEST(ReadOnlyFolder, AWritableFileIsRewrittenInPlaceAndNothingElseIsTouched) {
-    const QString jj = QString(99, u'ж');
-    const QByteArray full(100000, 'x');
     const TReadOnlyFolderCase cases[] = {
-        {"file we may not write, write", 0644, "old\r\n", {"write", "%1", "new", "1"}, 1, "old\r\n"},
-        {"file we may not write, append", 0644, "old\r\n", {"append", "%1", "new", "1"}, 0, "old\r\n"},
-        {"writable file, shorter text", 0666, "a longer old text\r\n", {"write", "%1", "new", "1"}, 0, "new\r\n"},
-        {"writable file, longer text", 0666, "old\r\n", {"write", "%1", "new", "3"}, 0, "new\r\nnew\r\nnew\r\n"},
-        {"writable file, append", 0666, "old\r\n", {"append", "%1", "new", "2"}, 0, "old\r\nnew 0\r\nnew 1\r\n"},
+        {"file we may not write, write", false, "old\r\n", {"write", "%1", "new", "1"}, 1, "old\r\n"},
+        {"file we may not write, append", false, "old\r\n", {"append", "%1", "new", "1"}, 0, "old\r\n"},
+        {"writable file, shorter text", true, "a longer old text\r\n", {"write", "%1", "new", "1"}, 0, "new\r\n"},
+        {"writable file, longer text", true, "old\r\n", {"write", "%1", "new", "3"}, 0, "new\r\nnew\r\nnew\r\n"},
+        {"writable file, append", true, "old\r\n", {"append", "%1", "new", "2"}, 0, "old\r\nnew 0\r\nnew 1\r\n"},
         {"writable file, append to lone line ends",
-         0666,
+         true,
          "a\nb",
          {"append", "%1", "new", "1"},
          0,
          "a\r\nb\r\nnew 0\r\n"},
+#ifndef _WIN32
         // The new size is reserved first: a text that does not fit changes nothing.
         {"writable file, write past the size limit",
-         0666,
+         true,
          "old\r\n",
-         {"limit", "100000", "write", "%1", jj, "2000"},
+         {"limit", "100000", "write", "%1", QString(99, u'ж'), "2000"},
          1,
          "old\r\n"},
         {"writable file, append past the size limit",
-         0666,
-         full,
+         true,
+         QByteArray(100000, 'x'),
          {"limit", "100000", "append", "%1", "new", "1"},
          0,
-         full},
+         QByteArray(100000, 'x')},
+#endif
     };
     for (const TReadOnlyFolderCase& c : cases) {
         TempFolder folder;
         const QString path = folder.File(Name);
         folder.Write(Name, c.Before);
-        const QByteArray folderPath = QFile::encodeName(folder.Path());
-        ASSERT_EQ(chmod(QFile::encodeName(path).constData(), c.FileBits), 0);
+        if (c.FileWritable) {
+            ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
+                                                        QFile::WriteUser | QFile::ReadGroup | QFile::WriteGroup |
+                                                        QFile::ReadOther | QFile::WriteOther));
+        } else if (!MakeReadOnlyFile(path)) {
+            GTEST_SKIP() << "this process writes a read-only file all the same (Wine run as root)";
+        }
         QStringList wrapper;
         if (!Unprivileged(wrapper))
             GTEST_SKIP() << "running as root without setpriv: cannot drop privileges";
-        // Root's folder, which nobody may not write; or our own, made read-only.
-        ASSERT_EQ(chmod(folderPath.constData(), geteuid() == 0 ? 0755 : 0555), 0);
+        const TReadOnlyFolder readOnly(folder.Path());
+        if (!readOnly.Holds())
+            GTEST_SKIP() << "this process creates files in a read-only folder all the same (Wine run as root)";
         QStringList arguments;
         for (const QString& argument : c.Command)
             arguments.append(argument == QStringLiteral("%1") ? path : argument);
-        const int status = RunHelper(arguments, wrapper);
-        chmod(folderPath.constData(), 0700);
-        EXPECT_EQ(status, c.Status) << c.What;
+        EXPECT_EQ(RunHelper(arguments, wrapper), c.Status) << c.What;
         EXPECT_EQ(folder.Read(Name), c.After) << c.What;
         EXPECT_EQ(EntryNames(folder.Path()), QStringList({Name})) << c.What;
-    }
-}
-
-struct TFailingReadCase {
-    const char* What;
-    bool Unprivileged;  // in a folder the helper may not write: the append works in place
-    const char* Command;
-    int Status;
-};
-
-TEST(FailingRead, AReadThatFailsPartWayLeavesTheLinesAndTheFileAsTheyWere) {
-    const QString name = QStringLiteral("history.txt");
-    const QByteArray before = FileBytes(TaggedLines(QStringLiteral("old"), 20000));  // several pieces
-    const TFailingReadCase cases[] = {
-        {"read", false, "read", 1},
-        {"append", false, "append", 0},
-        {"append in place", true, "append", 0},
-    };
-    for (const TFailingReadCase& c : cases) {
-        TempFolder folder;
-        const QString path = folder.File(name);
-        folder.Write(name, before);
-        ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0666), 0);
-        // The second read of the file fails, after a whole piece has been read.
-        QStringList wrapper, unprivileged;
-        if (!Traced(wrapper, QStringLiteral("read"), QStringLiteral("/dev/null"), path,
-                    {QStringLiteral("-e"), QStringLiteral("inject=read:error=EIO:when=2")}))
-            GTEST_SKIP() << "strace is not installed";
-        if (c.Unprivileged) {
-            if (!Unprivileged(unprivileged))
-                GTEST_SKIP() << "running as root without setpriv: cannot drop privileges";
-            ASSERT_EQ(chmod(QFile::encodeName(folder.Path()).constData(), geteuid() == 0 ? 0755 : 0555), 0);
-        }
-        QStringList arguments{QString::fromLatin1(c.Command), path};
-        if (arguments.first() == QStringLiteral("append"))
-            arguments += {QStringLiteral("new"), QStringLiteral("1")};
-        const int status = RunHelper(arguments, wrapper + unprivileged);
-        chmod(QFile::encodeName(folder.Path()).constData(), 0700);
-        EXPECT_EQ(status, c.Status) << c.What;
-        EXPECT_EQ(folder.Read(name), before) << c.What;
-        EXPECT_EQ(EntryNames(folder.Path()), QStringList({name})) << c.What;
     }
 }
 
@@ -269,10 +159,8 @@ TEST(ConcurrentAppends, TwoProcessesLoseNoLine) {
     const QString path = folder.File(Name);
     constexpr int count = 200;
     QProcess first, second;
-    first.start(QStringLiteral(FAULT_HELPER),
-                {QStringLiteral("append"), path, QStringLiteral("A"), QString::number(count)});
-    second.start(QStringLiteral(FAULT_HELPER),
-                 {QStringLiteral("append"), path, QStringLiteral("B"), QString::number(count)});
+    StartHelper(first, {QStringLiteral("append"), path, QStringLiteral("A"), QString::number(count)});
+    StartHelper(second, {QStringLiteral("append"), path, QStringLiteral("B"), QString::number(count)});
     ASSERT_TRUE(first.waitForFinished(240000));
     ASSERT_TRUE(second.waitForFinished(240000));
 
@@ -286,24 +174,37 @@ TEST(ConcurrentAppends, TwoProcessesLoseNoLine) {
     EXPECT_EQ(b, TaggedLines(QStringLiteral("B"), count));
 }
 
+// The file's bytes as a reader sees them; none while a writer holds it, as
+// on Windows, where a writer shares the file with nobody.
+std::optional<QByteArray> Seen(const QString& path) {
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly))
+        return file.readAll();
+    if (QFileInfo::exists(path))
+        return std::nullopt;
+    return QByteArray();
+}
+
 // Runs the helper with `arguments` five times, reading the file all the while
 // and killing the helper after 1, 2, ... 5 changes that a reader saw; every
 // state read, and the state left, must pass `whole`.
 void KillWhileReading(const TempFolder& folder, const QStringList& arguments,
                       const std::function<bool(const QByteArray&)>& whole) {
     for (int round = 0; round < 5; ++round) {
-        QProcess writer;
-        writer.start(QStringLiteral(FAULT_HELPER), arguments);
-        ASSERT_TRUE(writer.waitForStarted());
         QByteArray previous = folder.Read(Name);
+        QProcess writer;
+        StartHelper(writer, arguments);
+        ASSERT_TRUE(writer.waitForStarted());
         int changes = 0;
         QElapsedTimer running;
         running.start();
         while (changes <= round && running.elapsed() < 60000) {
-            const QByteArray seen = folder.Read(Name);
-            ASSERT_TRUE(whole(seen)) << "a reader saw " << seen.size() << " bytes";
-            changes += seen != previous;
-            previous = seen;
+            const std::optional<QByteArray> seen = Seen(folder.File(Name));
+            if (!seen)
+                continue;
+            ASSERT_TRUE(whole(*seen)) << "a reader saw " << seen->size() << " bytes";
+            changes += *seen != previous;
+            previous = *seen;
         }
         writer.kill();
         writer.waitForFinished();
@@ -352,5 +253,129 @@ TEST(KilledWriter, ReadersOfAHistorySeeOnlyWholeLines) {
     RemoveAbandonedTemporaryFiles(folder.Path());
     EXPECT_EQ(EntryNames(folder.Path()), QStringList({Name}));
 }
+
+#ifndef _WIN32
+// Faults that only POSIX lets a test make: strace counts the helper's calls
+// and fails its reads, and a file size limit stands for a full disk.
+
+// The helper's attempts are counted as the system calls that open the file
+// (or create a temporary file beside it).
+struct TAttemptCase {
+    const char* What;
+    bool FileExists;
+    bool Unprivileged;  // in a folder the helper may not write, the file not writable either
+    bool HeldElsewhere;
+    QByteArray Opened;  // what the counted calls mention
+    int Attempts;
+};
+
+TEST(Attempts, ARefusalEndsThemAtOnceAndOnlyAHeldFileIsTriedAgain) {
+    // A name strace prints as it is.
+    const QString name = QStringLiteral("history.txt");
+    const TAttemptCase cases[] = {
+        {"file we may not write", true, true, false, "history.txt", 1},
+        {"new file in a folder we may not write", false, true, false, ".kvadrola-", 1},
+        {"file another process holds", true, false, true, "history.txt", 300},
+    };
+    for (const TAttemptCase& c : cases) {
+        TempFolder folder;
+        const QString path = folder.File(name);
+        const QString log = folder.File(QStringLiteral("strace.log"));
+        if (c.FileExists)
+            folder.Write(name, "old\r\n");
+        QStringList wrapper, unprivileged;
+        if (!Traced(wrapper, QStringLiteral("open,openat,creat"), log))
+            GTEST_SKIP() << "strace is not installed";
+        std::optional<TReadOnlyFolder> readOnly;
+        if (c.Unprivileged) {
+            if (!Unprivileged(unprivileged))
+                GTEST_SKIP() << "running as root without setpriv: cannot drop privileges";
+            ASSERT_TRUE(!c.FileExists || MakeReadOnlyFile(path));
+            ASSERT_TRUE(readOnly.emplace(folder.Path()).Holds());
+        }
+        std::optional<THolder> holder;
+        if (c.HeldElsewhere) {
+            ASSERT_TRUE(holder.emplace(path, "exclusive").Holds());
+        }
+        const int status = RunHelper({QStringLiteral("write"), path, QStringLiteral("new"), QStringLiteral("1")},
+                                     wrapper + unprivileged);
+        holder.reset();
+        readOnly.reset();
+        EXPECT_EQ(status, 1) << c.What;
+        EXPECT_EQ(LinesMentioning(log, c.Opened), c.Attempts) << c.What;
+        EXPECT_EQ(folder.Read(name), QByteArray(c.FileExists ? "old\r\n" : "")) << c.What;
+    }
+}
+
+TEST(DiskFull, AWriteThatDoesNotFitLeavesTheOldContentsAndNoTemporaryFile) {
+    TempFolder folder;
+    const QString path = folder.File(Name);
+    const QString line = QString(99, u'ж');
+    folder.Write(Name, "old\r\n");
+    // Under the limit the helper's write goes through: the limit is what fails it.
+    EXPECT_EQ(RunHelper({QStringLiteral("limit"), QStringLiteral("100000"), QStringLiteral("write"), path, line,
+                         QStringLiteral("10")}),
+              0);
+    EXPECT_EQ(folder.Read(Name), FileBytes(QStringList(10, line)));
+
+    // Past it the write fails like a full disk; the process lives on.
+    folder.Write(Name, "old\r\n");
+    EXPECT_EQ(RunHelper({QStringLiteral("limit"), QStringLiteral("100000"), QStringLiteral("write"), path, line,
+                         QStringLiteral("2000")}),
+              1);
+    EXPECT_EQ(folder.Read(Name), QByteArray("old\r\n"));
+    EXPECT_EQ(EntryNames(folder.Path()), QStringList({Name}));
+
+    const QByteArray full(100000, 'x');
+    folder.Write(Name, full);
+    EXPECT_EQ(RunHelper({QStringLiteral("limit"), QStringLiteral("100000"), QStringLiteral("append"), path,
+                         QStringLiteral("new"), QStringLiteral("1")}),
+              0);
+    EXPECT_EQ(folder.Read(Name), full);
+    EXPECT_EQ(EntryNames(folder.Path()), QStringList({Name}));
+}
+
+struct TFailingReadCase {
+    const char* What;
+    bool Unprivileged;  // in a folder the helper may not write: the append works in place
+    const char* Command;
+    int Status;
+};
+
+TEST(FailingRead, AReadThatFailsPartWayLeavesTheLinesAndTheFileAsTheyWere) {
+    const QString name = QStringLiteral("history.txt");
+    const QByteArray before = FileBytes(TaggedLines(QStringLiteral("old"), 20000));  // several pieces
+    const TFailingReadCase cases[] = {
+        {"read", false, "read", 1},
+        {"append", false, "append", 0},
+        {"append in place", true, "append", 0},
+    };
+    for (const TFailingReadCase& c : cases) {
+        TempFolder folder;
+        const QString path = folder.File(name);
+        folder.Write(name, before);
+        ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0666), 0);
+        // The second read of the file fails, after a whole piece has been read.
+        QStringList wrapper, unprivileged;
+        if (!Traced(wrapper, QStringLiteral("read"), QStringLiteral("/dev/null"), path,
+                    {QStringLiteral("-e"), QStringLiteral("inject=read:error=EIO:when=2")}))
+            GTEST_SKIP() << "strace is not installed";
+        std::optional<TReadOnlyFolder> readOnly;
+        if (c.Unprivileged) {
+            if (!Unprivileged(unprivileged))
+                GTEST_SKIP() << "running as root without setpriv: cannot drop privileges";
+            ASSERT_TRUE(readOnly.emplace(folder.Path()).Holds());
+        }
+        QStringList arguments{QString::fromLatin1(c.Command), path};
+        if (arguments.first() == QStringLiteral("append"))
+            arguments += {QStringLiteral("new"), QStringLiteral("1")};
+        const int status = RunHelper(arguments, wrapper + unprivileged);
+        readOnly.reset();
+        EXPECT_EQ(status, c.Status) << c.What;
+        EXPECT_EQ(folder.Read(name), before) << c.What;
+        EXPECT_EQ(EntryNames(folder.Path()), QStringList({name})) << c.What;
+    }
+}
+#endif
 
 }  // namespace

@@ -12,16 +12,40 @@
 
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace {
 
 const QString History = QStringLiteral("История.txt");
 const QString Settings = QStringLiteral("Программа.ini");
+
+#ifdef _WIN32
+// NTFS gives a file every byte of its length unless it is marked sparse.
+bool MarkSparse(const QString& path) {
+    const HANDLE file = CreateFileW(path.toStdWString().c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                    nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    DWORD returned = 0;
+    const bool marked = DeviceIoControl(file, FSCTL_SET_SPARSE, nullptr, 0, nullptr, 0, &returned, nullptr);
+    CloseHandle(file);
+    return marked;
+}
+#else
+// POSIX file systems leave a hole wherever nothing was written.
+bool MarkSparse(const QString&) {
+    return true;
+}
+#endif
 
 // A file of `size` bytes that begins with `start`, the rest a hole.
 void MakeSparse(const QString& path, const QByteArray& start, qint64 size) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     ASSERT_EQ(file.write(start), start.size());
+    ASSERT_TRUE(MarkSparse(path));
     ASSERT_TRUE(file.resize(size));
 }
 
@@ -50,6 +74,9 @@ TEST(LargeFile, A100GigabyteFileIsLeftAloneAndNothingIsThrown) {
     EXPECT_EQ(FirstBytes(folder.File(History), historyStart.size()), historyStart);
     EXPECT_EQ(EntryNames(folder.Path()), QStringList({History, Settings}));
 }
+
+#ifndef _WIN32
+// The helper runs under a limit on its address space, which Windows has not.
 
 // The address sanitizer reserves vast address space of its own and ends the
 // process when an allocation fails: a limit on the address space tests
@@ -91,5 +118,6 @@ TEST(LargeFile, AnAppendCopiesAHistoryLargerThanTheMemoryItMayUse) {
     EXPECT_TRUE(after.endsWith("\r\nnew 0\r\n"));
     EXPECT_EQ(EntryNames(folder.Path()), QStringList({History}));
 }
+#endif
 
 }  // namespace

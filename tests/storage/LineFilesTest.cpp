@@ -4,15 +4,18 @@
 #include "sys/NativePath.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include "support/QtPrinting.h"
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -74,9 +77,11 @@ TEST(FileExistsExact, AcceptsAPlainFileWhoseNameMatchesAfterLowerCyr) {
         {"hidden file", QStringLiteral(".ini"), TMadeEntry::File, QStringLiteral(".INI"), true},
         {"trailing dot", QStringLiteral("file"), TMadeEntry::File, QStringLiteral("file."), true},
         {"folder", QStringLiteral("Программа.ini"), TMadeEntry::Directory, QStringLiteral("Программа.ini"), false},
+#ifndef _WIN32
         {"symbolic link", QStringLiteral("Программа.ini"), TMadeEntry::SymbolicLink, QStringLiteral("Программа.ini"),
          false},
         {"pipe", QStringLiteral("Программа.ini"), TMadeEntry::Pipe, QStringLiteral("Программа.ini"), false},
+#endif
     };
     for (const TSearchCase& c : cases) {
         TempFolder folder;
@@ -121,6 +126,7 @@ TEST(LineFiles, RefuseAnEmptyPathTouchingNothing) {
     EXPECT_EQ(EntryNames(QStringLiteral("/")), rootBefore);
 }
 
+#ifndef _WIN32
 // A folder of files made by its bytes, removed with all it holds at the end
 // (QTemporaryDir cannot remove names that are not UTF-8).
 class TRawFolder {
@@ -164,16 +170,6 @@ TEST(LineFiles, WorkWithNamesThatAreNotValidUtf8) {
     EXPECT_EQ(status.st_size, 8);  // the line, in Windows-1251, and CR LF
 }
 
-TEST(WriteLineFile, WritesTheTextFormInWindows1251) {
-    TempFolder folder;
-    ASSERT_TRUE(WriteLineFile({QStringLiteral("Игрок"), QString(), QStringLiteral("中 €")}, folder.File(Name)));
-    EXPECT_EQ(folder.Read(Name), QByteArray("\xC8\xE3\xF0\xEE\xEA\r\n\r\n? \x88\r\n"));
-    ASSERT_TRUE(WriteLineFile({}, folder.File(Name)));
-    EXPECT_TRUE(QFileInfo::exists(folder.File(Name)));
-    EXPECT_EQ(folder.Read(Name), QByteArray());
-    EXPECT_EQ(EntryNames(folder.Path()), QStringList({Name}));
-}
-
 TEST(WriteLineFile, KeepsTheOwnerGroupAndPermissionBitsOfTheFileItReplaces) {
     // Root writing for a player leaves the player's file the player's.
     const bool root = geteuid() == 0;
@@ -199,6 +195,41 @@ TEST(WriteLineFile, KeepsTheOwnerGroupAndPermissionBitsOfTheFileItReplaces) {
         EXPECT_EQ(folder.Read(Name), QByteArray(append ? "old\r\nnew\r\n" : "new\r\n"));
     }
 }
+#else
+// Names as Windows holds them, in UTF-16: characters that no ANSI code page
+// holds (Chinese beside Cyrillic, an emoji) are found, read and written like
+// any other.
+TEST(LineFiles, WorkWithNamesBeyondTheAnsiCodePage) {
+    TempFolder folder;
+    const QString inner = folder.File(QStringLiteral("Игра 😀"));
+    ASSERT_TRUE(QDir().mkdir(inner));
+    const QString path = inner + QStringLiteral("\\Ист 中.txt");
+    ASSERT_TRUE(QFile(path).open(QIODevice::WriteOnly));
+
+    EXPECT_TRUE(FileExistsExact(path));
+    AppendLine(path, QStringLiteral("строка"));
+    ASSERT_TRUE(WriteLineFile({QStringLiteral("Игра")}, inner + QStringLiteral("\\Программа.ini")));
+    QStringList lines;
+    EXPECT_TRUE(ReadLineFile(lines, path));
+    EXPECT_EQ(lines, QStringList({QStringLiteral("строка")}));
+    EXPECT_TRUE(ReadLineFile(lines, inner + QStringLiteral("\\ПРОГРАММА.INI")));
+    EXPECT_EQ(lines, QStringList({QStringLiteral("Игра")}));
+
+    // The name as an ANSI call would spell it is another name.
+    EXPECT_FALSE(FileExistsExact(inner + QStringLiteral("\\Ист ?.txt")));
+    EXPECT_EQ(QFileInfo(path).size(), 8);  // the line, in Windows-1251, and CR LF
+}
+#endif
+
+TEST(WriteLineFile, WritesTheTextFormInWindows1251) {
+    TempFolder folder;
+    ASSERT_TRUE(WriteLineFile({QStringLiteral("Игрок"), QString(), QStringLiteral("中 €")}, folder.File(Name)));
+    EXPECT_EQ(folder.Read(Name), QByteArray("\xC8\xE3\xF0\xEE\xEA\r\n\r\n? \x88\r\n"));
+    ASSERT_TRUE(WriteLineFile({}, folder.File(Name)));
+    EXPECT_TRUE(QFileInfo::exists(folder.File(Name)));
+    EXPECT_EQ(folder.Read(Name), QByteArray());
+    EXPECT_EQ(EntryNames(folder.Path()), QStringList({Name}));
+}
 
 TEST(WriteLineFile, WritesTheEntryTheSearchFinds) {
     TempFolder folder;
@@ -209,16 +240,19 @@ TEST(WriteLineFile, WritesTheEntryTheSearchFinds) {
 }
 
 TEST(WriteLineFile, NeverReplacesAnEntryThatIsNotAPlainFile) {
-    for (TMadeEntry kind : {TMadeEntry::Directory, TMadeEntry::SymbolicLink, TMadeEntry::Pipe}) {
+    for (TMadeEntry kind : NotPlainFiles) {
         TempFolder folder;
         MakeEntry(folder.Path(), Name, kind, "kept\r\n");
         const QStringList before = EntryNames(folder.Path());
+        const bool link = QFileInfo(folder.File(Name)).isSymLink();
+        const bool directory = QFileInfo(folder.File(Name)).isDir();
         EXPECT_FALSE(WriteLineFile({QStringLiteral("new")}, folder.File(Name)));
         AppendLine(folder.File(Name), QStringLiteral("new"));
         CreateEmptyFile(folder.File(Name));
         EXPECT_EQ(EntryNames(folder.Path()), before);
-        EXPECT_EQ(QFileInfo(folder.File(Name)).isSymLink(), kind == TMadeEntry::SymbolicLink);
-        if (kind == TMadeEntry::SymbolicLink) {
+        EXPECT_EQ(QFileInfo(folder.File(Name)).isSymLink(), link);
+        EXPECT_EQ(QFileInfo(folder.File(Name)).isDir(), directory);
+        if (link) {
             EXPECT_EQ(folder.Read(QStringLiteral("target")), QByteArray("kept\r\n"));
         }
     }

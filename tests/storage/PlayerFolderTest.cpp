@@ -1,5 +1,6 @@
 // The one folder of the player's files: beside the executable where the game
 // may write them there, else the player's data folder, made when missing.
+#include "Entries.h"
 #include "storage/PlayerFolder.h"
 
 #include "support/QtPrinting.h"
@@ -10,9 +11,11 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <optional>
 
-#include <sys/stat.h>
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -36,7 +39,10 @@ TEST(PlayerFolder, IsTheDataFolderMadeWhenMissingWhereTheExecutablesFolderIsUnkn
     EXPECT_EQ(PlayerFolder(std::nullopt, dataFolder), dataFolder);
     const QFileInfo made(dataFolder);
     EXPECT_TRUE(made.isDir());
+#ifndef _WIN32
+    // On Windows the folder takes the access list of the profile it lies in.
     EXPECT_EQ(made.permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup), 0);
+#endif
     EXPECT_EQ(PlayerFolder(std::nullopt, dataFolder), dataFolder) << "an existing folder is taken as it is";
     EXPECT_EQ(PlayerFolder(std::nullopt, std::nullopt), std::nullopt);
 }
@@ -44,11 +50,12 @@ TEST(PlayerFolder, IsTheDataFolderMadeWhenMissingWhereTheExecutablesFolderIsUnkn
 // Which of the places cannot be written: the folder, or one of the files in it.
 struct TReadOnlyCase {
     const char* What;
-    mode_t FolderMode;
+    bool FolderReadOnly;
     QString ReadOnlyFile;
 };
 
 TEST(PlayerFolder, IsTheDataFolderWhereTheFolderOrAFileBesideTheExecutableCannotBeWritten) {
+#ifndef _WIN32
     if (geteuid() == 0) {
         // Root may write any file: the cases run in this program again as nobody.
         const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
@@ -66,11 +73,12 @@ TEST(PlayerFolder, IsTheDataFolderWhereTheFolderOrAFileBesideTheExecutableCannot
         EXPECT_TRUE(output.contains("[  PASSED  ] 1 test.")) << output.toStdString();
         return;
     }
+#endif
     const TReadOnlyCase cases[] = {
-        {"a folder that cannot be written, files missing", 0555, QString()},
-        {"a folder that cannot be written, files writable", 0555, QStringLiteral("none")},
-        {"a settings file that cannot be written", 0700, Settings},
-        {"a history file that cannot be written", 0700, History},
+        {"a folder that cannot be written, files missing", true, QString()},
+        {"a folder that cannot be written, files writable", true, QStringLiteral("none")},
+        {"a settings file that cannot be written", false, Settings},
+        {"a history file that cannot be written", false, History},
     };
     for (const TReadOnlyCase& c : cases) {
         SCOPED_TRACE(c.What);
@@ -80,14 +88,14 @@ TEST(PlayerFolder, IsTheDataFolderWhereTheFolderOrAFileBesideTheExecutableCannot
             beside.Write(Settings, "[x]\r\n");
             beside.Write(History, "");
         }
-        if (c.ReadOnlyFile == Settings || c.ReadOnlyFile == History) {
-            ASSERT_EQ(chmod(QFile::encodeName(beside.File(c.ReadOnlyFile)).constData(), 0444), 0);
-        }
-        ASSERT_EQ(chmod(QFile::encodeName(beside.Path()).constData(), c.FolderMode), 0);
+        if ((c.ReadOnlyFile == Settings || c.ReadOnlyFile == History) && !MakeReadOnlyFile(beside.File(c.ReadOnlyFile)))
+            GTEST_SKIP() << "this process writes a read-only file all the same (Wine run as root)";
+        std::optional<TReadOnlyFolder> readOnly;
+        if (c.FolderReadOnly && !readOnly.emplace(beside.Path()).Holds())
+            GTEST_SKIP() << "this process creates files in a read-only folder all the same (Wine run as root)";
         const QString dataFolder = data.File(QStringLiteral("kvadrola"));
         EXPECT_EQ(PlayerFolder(beside.Path(), dataFolder), dataFolder);
         EXPECT_TRUE(QFileInfo(dataFolder).isDir());
-        chmod(QFile::encodeName(beside.Path()).constData(), 0700);
     }
 }
 

@@ -11,8 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -24,6 +26,7 @@ QByteArray FileBytes(const QStringList& lines) {
     return ToCp1251(TextForm(lines));
 }
 
+#ifndef _WIN32
 struct stat StatusOf(const QString& path) {
     struct stat status {};
     EXPECT_EQ(lstat(QFile::encodeName(path).constData(), &status), 0) << path.toStdString();
@@ -53,6 +56,20 @@ TEST(TemporaryFile, CarriesTheOwnerAndPermissionBitsOfTheFileBeforeItHoldsAByte)
     EXPECT_EQ(temporary.st_uid, target.st_uid);
     EXPECT_EQ(temporary.st_gid, target.st_gid);
 }
+#else
+// A new file on Windows takes the access list of its folder; what keeps the
+// temporary file to its writer is that the writer shares it with nobody.
+TEST(TemporaryFile, CanBeOpenedByNobodyElseWhileItIsWritten) {
+    TempFolder folder;
+    const QString path = folder.File(Name);
+    folder.Write(Name, FileBytes(QStringList(Count, Line)));
+    TStoppedWriter writer(folder.Path(), path, Line, Count);
+    ASSERT_TRUE(writer.Caught());
+    QFile temporary(folder.File(writer.Temporary()));
+    EXPECT_FALSE(temporary.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(temporary.exists());
+}
+#endif
 
 TEST(TemporaryFile, OnlyThoseOfWritersThatAreGoneAreRemoved) {
     TempFolder folder;
@@ -74,8 +91,11 @@ TEST(TemporaryFile, OnlyThoseOfWritersThatAreGoneAreRemoved) {
     for (const QString& name : others.mid(0, 3))
         MakeEntry(folder.Path(), name, TMadeEntry::File, "theirs");
     MakeEntry(folder.Path(), others[3], TMadeEntry::Directory);
+    QStringList kept = others + QStringList{Name};
+#ifndef _WIN32
     MakeEntry(folder.Path(), QStringLiteral(".kvadrola-1-4.tmp"), TMadeEntry::SymbolicLink, "theirs");
-    const QStringList kept = others + QStringList{Name, QStringLiteral(".kvadrola-1-4.tmp"), QStringLiteral("target")};
+    kept += {QStringLiteral(".kvadrola-1-4.tmp"), QStringLiteral("target")};
+#endif
 
     RemoveAbandonedTemporaryFiles(folder.Path());
     QStringList expected = kept + QStringList{alive.Temporary()};

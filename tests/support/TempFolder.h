@@ -1,13 +1,19 @@
 #pragma once
-// A fresh temporary folder for one test, removed afterwards.
+// A fresh temporary folder for one test, removed afterwards. Its paths are
+// written as the program writes paths: with backslashes on Windows.
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
 
 class TempFolder {
 public:
-    QString Path() const { return Dir.path(); }
-    QString File(const QString& name) const { return Dir.filePath(name); }
+    TempFolder() = default;
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    ~TempFolder();
+
+    QString Path() const;
+    QString File(const QString& name) const;
     void Write(const QString& name, const QByteArray& bytes) const;
     QByteArray Read(const QString& name) const;
 

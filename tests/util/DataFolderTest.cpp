@@ -1,4 +1,5 @@
-// The game's folder among the player's data, from XDG_DATA_HOME and HOME.
+// The game's folder among the player's data: on POSIX from XDG_DATA_HOME and
+// HOME, on Windows the roaming application data folder.
 #include "util/DataFolder.h"
 
 #include "support/QtPrinting.h"
@@ -8,6 +9,7 @@
 
 namespace {
 
+#ifndef _WIN32
 // Sets or unsets a variable for one scope and puts the old value back.
 class TVariable {
 public:
@@ -59,5 +61,13 @@ TEST(GameDataFolder, FollowsXdgDataHomeThenHome) {
         EXPECT_EQ(GameDataFolder(), c.Expected);
     }
 }
+#else
+// The system asked, not the variable; the two agree unless someone changed it.
+TEST(GameDataFolder, IsKvadrolaInTheRoamingApplicationData) {
+    const QString appData = qEnvironmentVariable("APPDATA");
+    ASSERT_FALSE(appData.isEmpty());
+    EXPECT_EQ(GameDataFolder(), appData + QStringLiteral("\\kvadrola"));
+}
+#endif
 
 }  // namespace

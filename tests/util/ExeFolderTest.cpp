@@ -8,12 +8,17 @@
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
+#include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 
+#ifdef _WIN32
+#include <QFile>
+#else
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 #include <vector>
 
 namespace {
@@ -27,7 +32,7 @@ const char* const MayBeUnknownVariable = "KV_EXE_FOLDER_MAY_BE_UNKNOWN";
 TEST(ExeFolder, IsTheFolderOfThisExecutable) {
     const std::optional<QString> folder = ExeFolder();
     if (!qEnvironmentVariableIsSet(ExpectedFolderVariable)) {
-        EXPECT_EQ(folder, QCoreApplication::applicationDirPath());
+        EXPECT_EQ(folder, QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
         return;
     }
     if (!folder) {
@@ -38,6 +43,7 @@ TEST(ExeFolder, IsTheFolderOfThisExecutable) {
     EXPECT_EQ(ToNativePath(*folder), QByteArray::fromHex(qgetenv(ExpectedFolderVariable)));
 }
 
+#ifndef _WIN32
 // Folders made one below the other inside a temporary folder, through file
 // descriptors, so that their path may grow beyond what a system call takes,
 // with this test program linked (or copied) into the deepest; all removed
@@ -49,7 +55,7 @@ public:
     TOddPlace(const QTemporaryDir& base, const std::vector<QByteArray>& folders, const QByteArray& executable)
         : Executable(executable) {
         Path = ToNativePath(base.path());
-        Launch = Path;
+        QByteArray launch = Path;
         Fds.push_back(::open(Path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         QByteArray span;  // the folders the next link leads through
         size_t spanStart = 0;
@@ -62,7 +68,7 @@ public:
             span += (span.isEmpty() ? "" : "/") + folders[level];
             const bool spanFull = level + 1 == folders.size() || span.size() + folders[level + 1].size() > 2000;
             if (spanFull) {
-                if (!AddLink(spanStart, span))
+                if (!AddLink(spanStart, span, launch))
                     return;
                 span.clear();
                 spanStart = level + 1;
@@ -70,7 +76,7 @@ public:
         }
         const QByteArray self = ToNativePath(QCoreApplication::applicationFilePath());
         Placed = linkat(AT_FDCWD, self.constData(), Fds.back(), executable.constData(), 0) == 0 || Copy(self);
-        Launch += '/' + executable;
+        Launch = FromNativePath(launch + '/' + executable);
     }
     ~TOddPlace() {
         unlinkat(Fds.back(), Executable.constData(), 0);
@@ -83,16 +89,16 @@ public:
     }
 
     bool Placed = false;
-    QByteArray Path;    // the folder that holds the executable
-    QByteArray Launch;  // the executable, through the links
+    QByteArray Path;  // the folder that holds the executable
+    QString Launch;   // the executable, through the links
 
 private:
-    bool AddLink(size_t level, const QByteArray& target) {
+    bool AddLink(size_t level, const QByteArray& target, QByteArray& launch) {
         const QByteArray name = "via" + QByteArray::number(qulonglong(Links.size()));
         if (symlinkat(target.constData(), Fds[level], name.constData()) != 0)
             return false;
         Links.emplace_back(level, name);
-        Launch += '/' + name;
+        launch += '/' + name;
         return true;
     }
 
@@ -115,6 +121,34 @@ private:
     std::vector<int> Fds;  // the base, then each folder
     std::vector<std::pair<size_t, QByteArray>> Links;
 };
+#else
+// Folders made one below the other inside a temporary folder, with a copy of
+// this test program in the deepest; all removed again at the end. The copy
+// finds the libraries the original found on the PATH.
+class TOddPlace {
+public:
+    TOddPlace(const QTemporaryDir& base, const std::vector<QByteArray>& folders, const QByteArray& executable)
+        : Top(base.filePath(FromNativePath(folders.front()))) {
+        QString folder = base.path();
+        for (const QByteArray& name : folders) {
+            folder += u'/' + FromNativePath(name);
+            if (!QDir().mkdir(folder))
+                return;
+        }
+        Path = ToNativePath(QDir::toNativeSeparators(folder));
+        Launch = folder + u'/' + FromNativePath(executable);
+        Placed = QFile::copy(QCoreApplication::applicationFilePath(), Launch);
+    }
+    ~TOddPlace() { QDir(Top).removeRecursively(); }
+
+    bool Placed = false;
+    QByteArray Path;  // the folder that holds the executable
+    QString Launch;   // the executable
+
+private:
+    QString Top;
+};
+#endif
 
 struct TPlaceCase {
     const char* What;
@@ -125,12 +159,19 @@ struct TPlaceCase {
 
 TEST(ExeFolder, IsFoundWhereverTheExecutableLies) {
     const TPlaceCase cases[] = {
+#ifndef _WIN32
         {"a plain folder", {"game"}, "kvadrola", false},
         {"a folder named in Windows-1251", {"\xC8\xE3\xF0\xE0"}, "kvadrola", false},
         {"a folder named in UTF-8", {"\xD0\x98\xD0\xB3\xD1\x80\xD0\xB0"}, "kvadrola", false},
         {"an executable named with a backslash", {"game"}, "kv\\adrola", false},
         // Longer than the kernel reports (PATH_MAX): known exactly or not at all.
         {"a path of more than 4096 bytes", std::vector<QByteArray>(18, QByteArray(250, 'd')), "kvadrola", true},
+#else
+        {"a plain folder", {"game"}, "kvadrola.exe", false},
+        {"a folder named in Cyrillic", {"\xD0\x98\xD0\xB3\xD1\x80\xD0\xB0"}, "kvadrola.exe", false},
+        {"a folder named beyond U+FFFF", {"\xF0\x9F\x98\x80"}, "kvadrola.exe", false},
+        {"a folder named with spaces and dots", {"my game. v2"}, "kvadrola.exe", false},
+#endif
     };
     const QTemporaryDir base;
     ASSERT_TRUE(base.isValid());
@@ -145,8 +186,7 @@ TEST(ExeFolder, IsFoundWhereverTheExecutableLies) {
             environment.insert(QString::fromLatin1(MayBeUnknownVariable), QStringLiteral("1"));
         child.setProcessEnvironment(environment);
         child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QString::fromLatin1(place.Launch),
-                    {QStringLiteral("--gtest_filter=ExeFolder.IsTheFolderOfThisExecutable")});
+        child.start(place.Launch, {QStringLiteral("--gtest_filter=ExeFolder.IsTheFolderOfThisExecutable")});
         ASSERT_TRUE(child.waitForFinished(60000));
         const QByteArray output = child.readAll();
         EXPECT_EQ(child.exitCode(), 0) << output.toStdString();

@@ -1,5 +1,7 @@
-// Paths pass between the system's bytes and the program's text without loss,
-// whatever the bytes: a folder named in Windows-1251 is found again.
+// Paths pass between the system's form and the program's text without loss.
+// On POSIX the system's form is bytes, whatever they are: a folder named in
+// Windows-1251 is found again. On Windows it is the UTF-16 text itself,
+// carried as UTF-8.
 #include "sys/NativePath.h"
 
 #include "support/QtPrinting.h"
@@ -21,6 +23,9 @@ TEST(NativePath, KeepsUtf8AsTextAndEveryOtherByteAsItsEscape) {
         {"/tmp/\xD0\x98\xD0\xB3\xD1\x80\xD0\xB0", QStringLiteral("/tmp/Игра")},
         {"/tmp/\xF0\x9F\x98\x80", QStringLiteral("/tmp/😀")},
         {"\xF0\x9F\x92\x80", QStringLiteral("💀")},  // U+1F480: its low surrogate is U+DC80
+        {"C:\\\xD0\x98\xD0\xB3\xD1\x80\xD0\xB0\\a.ini", QStringLiteral("C:\\Игра\\a.ini")},
+        {QByteArray(), QString()},
+#ifndef _WIN32
         // "Игра" in Windows-1251, as an old archive unpacks it.
         {"/tmp/\xC8\xE3\xF0\xE0", QStringLiteral("/tmp/") + Escaped({0xC8, 0xE3, 0xF0, 0xE0})},
         {"\x80", Escaped({0x80})},
@@ -30,7 +35,7 @@ TEST(NativePath, KeepsUtf8AsTextAndEveryOtherByteAsItsEscape) {
         {"\xF4\x90\x80\x80", Escaped({0xF4, 0x90, 0x80, 0x80})},  // beyond U+10FFFF
         {"a\xE2\x82", u'a' + Escaped({0xE2, 0x82})},              // a sequence cut short
         {"\xE2\x82\xAC\xE2\x82", QStringLiteral("€") + Escaped({0xE2, 0x82})},
-        {QByteArray(), QString()},
+#endif
     };
     for (const auto& [bytes, text] : cases) {
         EXPECT_EQ(FromNativePath(bytes), text) << bytes.toHex().toStdString();
@@ -38,6 +43,7 @@ TEST(NativePath, KeepsUtf8AsTextAndEveryOtherByteAsItsEscape) {
     }
 }
 
+#ifndef _WIN32
 TEST(NativePath, EveryNameOfUpToTwoBytesComesBackUnchanged) {
     for (int first = 1; first < 256; ++first) {
         for (int second = 0; second < 256; ++second) {
@@ -48,10 +54,14 @@ TEST(NativePath, EveryNameOfUpToTwoBytesComesBackUnchanged) {
         }
     }
 }
+#endif
 
-TEST(NativePath, EveryCharacterBeyondU10000ComesBackUnchanged) {
-    for (char32_t code = 0x10000; code <= 0x10FFFF; ++code) {
+TEST(NativePath, EveryCharacterIsItsUtf8AndComesBackUnchanged) {
+    for (char32_t code = 1; code <= 0x10FFFF; ++code) {
+        if (code >= 0xD800 && code <= 0xDFFF)
+            continue;
         const QString text = QString::fromUcs4(&code, 1);
+        ASSERT_EQ(ToNativePath(text), text.toUtf8()) << std::hex << quint32(code);
         ASSERT_EQ(FromNativePath(ToNativePath(text)), text) << std::hex << quint32(code);
     }
 }
@@ -62,6 +72,10 @@ TEST(NativePath, NoPathForATextNoNameCanHave) {
         QString(QChar(0xD800)),  // a high surrogate alone
         QString(QChar(0xDC41)),  // a low surrogate that escapes no byte
         Escaped({0xC3, 0xA9}),   // these bytes read back as "é"
+#ifdef _WIN32
+        // A Windows name is UTF-16 throughout: no byte needs an escape.
+        QStringLiteral("C:\\") + Escaped({0xC8, 0xE3, 0xF0, 0xE0}),
+#endif
     };
     for (const QString& text : cases)
         EXPECT_EQ(ToNativePath(text), QByteArray()) << text.toStdString();
