@@ -20,6 +20,7 @@ if [ -f "$qt/.complete" ]; then
   exit 0
 fi
 mkdir -p "$work"
+echo "Building Qt for Windows once, into $qt: about half an hour on two cores." >&2
 
 as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)
