@@ -39,13 +39,10 @@ bool MayWriteInFolder(const QString& folder) {
     const QByteArray native = ToNativePath(folder);
     if (!IsFolder(AttributesOf(native)))
         return false;
-    const std::wstring probe = WidePath(NextTemporaryPath(InFolder(native, "probe")));
-    const HANDLE file = CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                    FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return false;
-    CloseHandle(file);
-    return true;
+    const QByteArray probe = NextTemporaryPath(InFolder(native, "probe"));
+    return TFileHandle(
+               OpenFile(probe, GENERIC_WRITE, 0, CREATE_NEW, FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE))
+        .IsOpen();
 }
 
 bool MakeFolders(const QString& folder) {

@@ -5,12 +5,6 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr qint64 LargestPiece = qint64(1) << 30;  // WriteFile counts in 32 bits
-
-}  // namespace
-
 bool TFileHandle::Close() {
     if (!IsOpen())
         return true;

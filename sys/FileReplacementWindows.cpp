@@ -15,14 +15,7 @@ namespace {
 // through its handle. Null when it exists already or cannot be created (the
 // reason in GetLastError).
 HANDLE CreateUnshared(const QByteArray& path) {
-    const std::wstring name = WidePath(path);
-    if (name.empty()) {
-        SetLastError(ERROR_INVALID_NAME);
-        return nullptr;
-    }
-    const HANDLE file =
-        CreateFileW(name.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-    return file == INVALID_HANDLE_VALUE ? nullptr : file;
+    return OpenFile(path, GENERIC_WRITE | DELETE, 0, CREATE_NEW, FILE_ATTRIBUTE_NORMAL);
 }
 
 // Gives the open file the name `target`, over a file of that name when

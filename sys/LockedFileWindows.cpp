@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr qint64 LargestPiece = qint64(1) << 30;  // ReadFile counts in 32 bits
-
 qint64 SizeOf(const BY_HANDLE_FILE_INFORMATION& information) {
     return qint64(information.nFileSizeHigh) << 32 | information.nFileSizeLow;
 }

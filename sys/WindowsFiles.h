@@ -9,10 +9,17 @@
 // which every call refuses, for an empty path.
 std::wstring WidePath(const QByteArray& path);
 
-// A file opened for `access` (0 for its attributes only) and shared with
-// other openers as `sharing` says; symbolic links and other reparse points
-// are opened themselves, not followed. Null when the open failed (the
-// reason in GetLastError).
+// The most that one ReadFile or WriteFile moves: they count in 32 bits.
+inline constexpr qint64 LargestPiece = qint64(1) << 30;
+
+// CreateFileW on a native path: the file opened or created as `disposition`
+// says, for `access`, shared with other openers as `sharing` says. Null when
+// that failed (the reason in GetLastError).
+HANDLE OpenFile(const QByteArray& path, DWORD access, DWORD sharing, DWORD disposition, DWORD flags);
+
+// An existing file opened for `access` (0 for its attributes only);
+// symbolic links and other reparse points are opened themselves, not
+// followed.
 HANDLE OpenExisting(const QByteArray& path, DWORD access, DWORD sharing, DWORD flags = 0);
 
 // Whether the error says another process holds the file for now: it was
