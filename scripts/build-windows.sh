@@ -20,7 +20,7 @@ cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DKV_WARNINGS_AS_ERRORS="${KV_WARNINGS_AS_ERRORS:-OFF}" >/dev/null
 cmake --build build-windows
 
-source scripts/wine-env.sh
+source scripts/portable-folder.sh
 folder=$(kv_portable_folder)
 name=$(basename "$folder")
 rm -rf "$folder" "$folder.zip"

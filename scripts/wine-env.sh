@@ -11,7 +11,7 @@
 # through it (CMAKE_CROSSCOMPILING_EMULATOR).
 [ "${BASH_SOURCE[0]}" != "$0" ] || set -euo pipefail
 
-kv_windows_build=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/build-windows
+source "$(dirname "${BASH_SOURCE[0]}")/portable-folder.sh"  # kv_windows_build
 export WINEPREFIX=$kv_windows_build/wine
 export WINEDEBUG=-all
 # No offers to install Wine's .NET and HTML engines.
@@ -35,13 +35,6 @@ kv_dll_folders() {
 }
 WINEPATH=$(kv_dll_folders)
 export WINEPATH
-
-# kv_portable_folder: the portable folder the build lays out, named as CPack
-# names the archive (cmake/Install.cmake).
-kv_portable_folder() {
-  printf '%s/%s' "$kv_windows_build" \
-    "$(sed -n 's/^set(CPACK_PACKAGE_FILE_NAME "\(.*\)")$/\1/p' "$kv_windows_build/CPackConfig.cmake")"
-}
 
 # kv_wine_graphics DRIVER: the display driver of the programs started next:
 # null (no display at all) or x11 (the X server in DISPLAY). Wine chooses it
