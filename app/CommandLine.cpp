@@ -2,7 +2,11 @@
 
 namespace {
 
-const QString Version = QStringLiteral("Квадрола " KV_VERSION "\n");
+const QString Version =
+    QStringLiteral("Квадрола " KV_VERSION "\n") +
+    QStringLiteral(
+        "Лицензия / licence: GPL-3.0-or-later <https://www.gnu.org/licenses/gpl-3.0.html>.\n"
+        "Это свободная программа без каких-либо гарантий. / This is free software with ABSOLUTELY NO WARRANTY.\n");
 
 const QString Help = QStringLiteral(
     "Использование: kvadrola [параметры Qt]\n"

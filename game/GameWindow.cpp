@@ -115,6 +115,7 @@ void GameWindow::hideEvent(QHideEvent* event) {
 
 void GameWindow::newGame() {
     render(model.newGame());
+    wakeClock();
 }
 
 void GameWindow::openSettings() {
@@ -129,6 +130,7 @@ void GameWindow::returnToIdleAround(void (GameWindow::*request)()) {
     model.returnToIdle();
     emit(this->*request)();
     ui->field->wipe();
+    wakeClock();
 }
 
 void GameWindow::onTick() {
@@ -149,6 +151,13 @@ void GameWindow::settlePlayerName() {
 
 void GameWindow::onFieldPressed() {
     render(model.press());
+    wakeClock();
+}
+
+// A running clock keeps its rhythm: the shrinking's ticks are not shifted by a press.
+void GameWindow::wakeClock() {
+    if (isVisible() && !clock.isActive())
+        clock.start();
 }
 
 // A long name of wide letters would run past the window's edge: the status
@@ -173,6 +182,8 @@ void GameWindow::render(const GameUpdate& update) {
         ui->keysHintLabel->setCaption(KeysHint());
     if (update.tickInterval)
         SetTimerPeriod(clock, *update.tickInterval);
+    if (update.fieldSettled)
+        clock.stop();
     if (update.pointerToWindowCorner)
         QCursor::setPos(frameGeometry().topLeft());
 }

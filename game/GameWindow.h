@@ -1,8 +1,9 @@
 #pragma once
 // The game window: the playing field, the status labels, the menu and the
 // game clock. It shows its Game and forwards the field's presses, the clock's
-// ticks and the menu's commands to it; the settings dialog and the help
-// window are opened by whoever listens to its requests.
+// ticks and the menu's commands to it; the clock rests while the field has
+// nothing new to show. The settings dialog and the help window are opened by
+// whoever listens to its requests.
 #include "model/Game.h"
 
 #include <QMainWindow>
@@ -55,6 +56,7 @@ private:
     void settlePlayerName();
     void showStatus(const QString& text);
     void returnToIdleAround(void (GameWindow::*request)());
+    void wakeClock();
 
     std::unique_ptr<Ui::GameWindow> ui;
     Game model;

@@ -56,6 +56,8 @@ GameUpdate Game::tick() {
         update.field.append(DefeatTexts{name, red});
         update.status = GamePhase::Lost;
     }
+    // Only the shrinking changes the field from one tick to the next.
+    update.fieldSettled = currentPhase != GamePhase::Shrinking;
     return update;
 }
 

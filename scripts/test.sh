@@ -18,6 +18,8 @@ phase layering scripts/check-layers.sh
 phase format scripts/check-format.sh
 phase suite run_ctest --test-dir build -j2 -E '^EndToEnd\.'
 phase end-to-end run_ctest --test-dir build -R '^EndToEnd\.'
+# A game replayed after lost keys passes, but is not kept quiet.
+cat build/e2e/replayed.txt 2>/dev/null || true
 phase fuzzing scripts/fuzz.sh
 phase "sanitizer build" quietly scripts/sanitize.sh build
 phase "sanitizer suite" scripts/sanitize.sh suite

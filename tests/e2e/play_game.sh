@@ -19,6 +19,11 @@ out="$2"
 files="${3:-}"
 rm -rf "$out"
 mkdir -p "$out"
+# A replayed game says why, on standard error and in the output folder, where
+# the test command reports it even when this run passes.
+if [ -n "${KV_E2E_REPLAYED:-}" ]; then
+  echo "played once more: $KV_E2E_REPLAYED" | tee "$out/replayed.txt" >&2
+fi
 launcher=()
 [[ "$exe" != *.exe ]] || launcher=(wine)
 under_wine() { [ ${#launcher[@]} -gt 0 ]; }
@@ -162,11 +167,10 @@ if ! LC_ALL=C grep -a -q -P "^$(cp1251 "$name") :> \d\d\.\d\d\.\d{4} \d\d:\d\d:\
   # Synthetic keys can be lost by an X client starved of CPU (seen only with
   # every core busy): one more game from the start, never more.
   if [ -z "${KV_E2E_REPLAYED:-}" ]; then
-    echo "the typed name arrived as: $(od -c "$history" | head -n 1); playing once more" >&2
     kill "$game_pid" "$xvfb_pid" 2>/dev/null || true
-    KV_E2E_REPLAYED=1 exec "$0" "$@"
+    KV_E2E_REPLAYED="the typed name arrived as: $(od -c "$history" | head -n 1)" exec "$0" "$@"
   fi
-  fail "player line: $(od -c "$history" | head)"
+  fail "player line, in the game played once more: $(od -c "$history" | head)"
 fi
 
 # A game: F2, memorise, click, click again at once: the red square is still far

@@ -55,26 +55,18 @@ TEST_P(WholeGame, StateResultAndHistoryLine) {
     EXPECT_EQ(Window->tickTimer().interval(), 100);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Game, WholeGame,
-    ::testing::Values(
-        GameCase{"sameSizeWins", 150, 5, 175, 175, GamePhase::Won, 0, QStringLiteral("   Победа!")},
-        GameCase{"innerEdgeOfTheBandWins", 150, 5, 180, 180, GamePhase::Won, 10, QStringLiteral("   Победа!")},
-        GameCase{"insideTheBandLoses", 150, 5, 181, 181, GamePhase::Lost, 2,
-                 QStringLiteral("   Поражение! Ошибка 2 пикселов!")},
-        GameCase{"largerThanTheSquareLoses", 150, 5, 174, 174, GamePhase::Lost, -2,
-                 QStringLiteral("   Поражение! Ошибка -2 пикселов!")},
-        GameCase{"twoClicksBeforeTheFirstShrinkingTick", 150, 5, 0, 0, GamePhase::Lost, -350,
-                 QStringLiteral("   Поражение! Ошибка -350 пикселов!")},
-        GameCase{"tickReachingTenClicksItself", 150, 5, -1, 245, GamePhase::Lost, 130,
-                 QStringLiteral("   Поражение! Ошибка 130 пикселов!")},
-        GameCase{"noBandWinsOnlyTheExactSize", 150, 0, 175, 175, GamePhase::Won, 0, QStringLiteral("   Победа!")},
-        GameCase{"noBandOneTickLate", 150, 0, 176, 176, GamePhase::Lost, 2,
-                 QStringLiteral("   Поражение! Ошибка 2 пикселов!")},
-        GameCase{"oddSizeInsideTheBand", 151, 5, 179, 179, GamePhase::Won, 9, QStringLiteral("   Победа!")},
-        GameCase{"oddSizeBelowTheBand", 151, 5, 180, 180, GamePhase::Lost, 1,
-                 QStringLiteral("   Поражение! Ошибка 1 пикселов!")}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Game, WholeGame,
+                         // The band rule itself is the rules' table (tests/model); these rows check
+                         // that the window carries each kind of result to its state and history line.
+                         ::testing::Values(GameCase{"sameSizeWins", 150, 5, 175, 175, GamePhase::Won, 0,
+                                                    QStringLiteral("   Победа!")},
+                                           GameCase{"insideTheBandLoses", 150, 5, 181, 181, GamePhase::Lost, 2,
+                                                    QStringLiteral("   Поражение! Ошибка 2 пикселов!")},
+                                           GameCase{"largerThanTheSquareLoses", 150, 5, 174, 174, GamePhase::Lost, -2,
+                                                    QStringLiteral("   Поражение! Ошибка -2 пикселов!")},
+                                           GameCase{"tickReachingTenClicksItself", 150, 5, -1, 245, GamePhase::Lost,
+                                                    130, QStringLiteral("   Поражение! Ошибка 130 пикселов!")}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ShownGameWindow, TheTickThatClicksItselfAlsoShowsTheResult) {
     StartShrinking(150, 5);
@@ -248,7 +240,7 @@ TEST_F(NamePrompt, CancelledGivesThePlayerLineOfIgrok) {
     Window->onTick();
     ASSERT_TRUE(asked);
     EXPECT_EQ(Played().playerName(), QStringLiteral("Игрок"));
-    EXPECT_TRUE(Window->tickTimer().isActive());
+    EXPECT_FALSE(Window->tickTimer().isActive()) << "the welcome screen is drawn: the clock rests";
     EXPECT_EQ(Window->statusLabel().caption(), QStringLiteral("Игрок!\rВыберите действие!"));
     const QStringList history = History();
     ASSERT_EQ(history.size(), 1);

@@ -29,6 +29,41 @@ TEST_F(ShownGameWindow, TheClockRunsOnlyWhileTheWindowIsShown) {
     EXPECT_EQ(Window->tickTimer().interval(), 100);
 }
 
+// A tick that would draw what the field already shows is not run: the clock
+// rests on the welcome screen, with the frame shown and after a decided game,
+// and the next press, key or command wakes it.
+TEST_F(ShownGameWindow, TheClockRestsWhileTheFieldHasNothingNewToShow) {
+    const auto clockRuns = [this] { return Window->tickTimer().isActive(); };
+    Window->onTick();
+    EXPECT_FALSE(clockRuns()) << "welcome screen";
+    const QImage welcome = Field();
+    Window->onFieldPressed();
+    EXPECT_TRUE(clockRuns()) << "a press on the welcome screen";
+    Window->onTick();
+    EXPECT_FALSE(clockRuns());
+    EXPECT_EQ(Field(), welcome);
+
+    Window->newGame();
+    EXPECT_TRUE(clockRuns()) << "F2";
+    Window->onTick();
+    EXPECT_FALSE(clockRuns()) << "frame shown";
+    Window->onFieldPressed();
+    EXPECT_TRUE(clockRuns()) << "shrinking";
+    Window->onFieldPressed();
+    EXPECT_TRUE(clockRuns()) << "decided: the result's texts are still to be drawn";
+    Window->onTick();
+    EXPECT_FALSE(clockRuns()) << "game decided";
+
+    Window->openHelp();
+    EXPECT_TRUE(clockRuns()) << "back on the wiped welcome screen after the help window";
+    Window->onTick();
+    EXPECT_EQ(Field(), welcome);
+    EXPECT_FALSE(clockRuns());
+    Window->hide();
+    Window->show();
+    EXPECT_TRUE(clockRuns()) << "shown again";
+}
+
 TEST_F(ShownGameWindow, UntilTheFirstTickNoPlayerIsNamed) {
     EXPECT_EQ(Window->statusLabel().caption(), NoPlayerText);
     EXPECT_EQ(Window->keysHintLabel().caption(), QString());

@@ -69,8 +69,14 @@ TEST(PlayerFolder, IsTheDataFolderWhereTheFolderOrAFileBesideTheExecutableCannot
                      QCoreApplication::applicationFilePath(), QStringLiteral("--gtest_filter=PlayerFolder.") + test});
         ASSERT_TRUE(child.waitForFinished(60000));
         const QByteArray output = child.readAll();
-        EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-        EXPECT_TRUE(output.contains("[  PASSED  ] 1 test.")) << output.toStdString();
+        // CTest reads GoogleTest's skip marker anywhere in a test's output as a
+        // skip: the child's marker never reaches this test's output as it is,
+        // or a child that skipped would hide this failure.
+        const QByteArray skipMarker = QByteArrayLiteral("[  SKIPPED ]");
+        const std::string shown = QString::fromUtf8(QByteArray(output).replace(skipMarker, "(skipped)")).toStdString();
+        ASSERT_FALSE(output.contains(skipMarker)) << "the run as nobody skipped the cases:\n" << shown;
+        EXPECT_EQ(child.exitCode(), 0) << shown;
+        EXPECT_TRUE(output.contains("[  PASSED  ] 1 test.")) << shown;
         return;
     }
 #endif
