@@ -11,9 +11,9 @@
 #include "storage/PlayerFolder.h"
 #include "sys/ErrorMode.h"
 #include "ui/ErrorGuard.h"
+#include "ui/FirstPaintReport.h"
 #include "ui/Fonts.h"
 #include "ui/KeyState.h"
-#include "ui/ShownProbe.h"
 #include "util/DataFolder.h"
 #include "util/ExeFolder.h"
 
@@ -54,7 +54,7 @@ Program::~Program() = default;
 // on stay unread.
 void Program::loadFiles() {
     settingsFile.load(GameTitle);
-    history.open();
+    history.createIfMissing();
     Guarded([this] {
         settingsFile.readInto(settings);
         settingsRead = true;

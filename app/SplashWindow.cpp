@@ -1,8 +1,8 @@
 #include "app/SplashWindow.h"
 
+#include "ui/CentreOnScreen.h"
 #include "ui/ErrorGuard.h"
 #include "ui/Fonts.h"
-#include "ui/Position.h"
 #include "ui/ShowModal.h"
 #include "ui/TimerPeriod.h"
 #include "ui/WindowSystemFlush.h"
@@ -61,7 +61,7 @@ void SplashWindow::setOpacity(int value) {
 }
 
 void SplashWindow::onPhaseTick() {
-    if (!gameWindowClosed && !gameWindow().isVisible()) {
+    if (!gameWindowWasClosed && !gameWindow().isVisible()) {
         // The tick is stopped while the game runs in its nested loop, so it
         // is never re-entered.
         phaseClock.stop();
@@ -72,7 +72,7 @@ void SplashWindow::onPhaseTick() {
         phaseClock.start();
         SetTimerPeriod(phaseClock, FadeStepMs);
         blinkClock.start();
-        gameWindowClosed = true;
+        gameWindowWasClosed = true;
     }
     setOpacity(alpha - 1);
     if (alpha == 0)

@@ -32,7 +32,7 @@ public:
 
     // False until the game window has been shown and closed again; from then
     // on the phase ticks only fade.
-    bool gameShown() const { return gameWindowClosed; }
+    bool gameWindowClosed() const { return gameWindowWasClosed; }
 
     const QTimer& phaseTimer() const { return phaseClock; }
     const QTimer& blinkTimer() const { return blinkClock; }
@@ -64,6 +64,6 @@ private:
     QTimer phaseClock;  // the splash's 3000 ms, then the fade's 5 ms steps
     QTimer blinkClock;  // the notice's blinking
     int alpha = 255;
-    bool gameWindowClosed = false;
+    bool gameWindowWasClosed = false;
     bool painted = false;
 };

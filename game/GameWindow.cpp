@@ -5,9 +5,9 @@
 #include "model/GameTitle.h"
 #include "model/StatusTexts.h"
 #include "storage/HistoryLog.h"
+#include "ui/CentreOnScreen.h"
 #include "ui/ErrorGuard.h"
 #include "ui/Fonts.h"
-#include "ui/Position.h"
 #include "ui/TimerPeriod.h"
 #include "ui_GameWindow.h"
 #include "util/Numbers.h"
@@ -37,8 +37,8 @@ GameWindow::GameWindow(const GameSettings& settings, HistoryLog& historyLog, QWi
     ui->statusLabel->setCaption(NoPlayerText);
     ui->keysHintLabel->setCaption(QString());
     model.setFieldWidth(ui->field->width());
-    clock.setTimerType(Qt::PreciseTimer);
-    clock.setInterval(Game::IdleInterval);
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.setInterval(Game::IdleInterval);
     connectHandlers();
 }
 
@@ -85,7 +85,7 @@ void GameWindow::connectHandlers() {
         click->setAutoRepeat(false);
         connect(click, &QShortcut::activated, this, Handler(this, &GameWindow::onFieldPressed));
     }
-    connect(&clock, &QTimer::timeout, this, Handler(this, &GameWindow::onTick));
+    connect(&timer, &QTimer::timeout, this, Handler(this, &GameWindow::onTick));
 }
 
 void GameWindow::layOutField(qint32 width, qint32 height) {
@@ -97,25 +97,25 @@ void GameWindow::layOutField(qint32 width, qint32 height) {
     model.setFieldWidth(width);
 }
 
-// The clock runs only while the window is shown (minimised included), so the
+// The timer runs only while the window is shown (minimised included), so the
 // window built behind the splash wakes nobody until the game begins.
 void GameWindow::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
         CentreOnScreen(this);
-        clock.start();
+        timer.start();
     }
     QMainWindow::showEvent(event);
 }
 
 void GameWindow::hideEvent(QHideEvent* event) {
     if (!event->spontaneous())
-        clock.stop();
+        timer.stop();
     QMainWindow::hideEvent(event);
 }
 
 void GameWindow::newGame() {
     render(model.newGame());
-    wakeClock();
+    wakeTimer();
 }
 
 void GameWindow::openSettings() {
@@ -130,7 +130,7 @@ void GameWindow::returnToIdleAround(void (GameWindow::*request)()) {
     model.returnToIdle();
     emit(this->*request)();
     ui->field->wipe();
-    wakeClock();
+    wakeTimer();
 }
 
 void GameWindow::onTick() {
@@ -138,9 +138,9 @@ void GameWindow::onTick() {
         return;
     if (model.needsPlayerName()) {
         // The name prompt is modal: no tick may run inside it.
-        clock.stop();
+        timer.stop();
         settlePlayerName();
-        clock.start();
+        timer.start();
     }
     render(model.tick());
 }
@@ -151,13 +151,13 @@ void GameWindow::settlePlayerName() {
 
 void GameWindow::onFieldPressed() {
     render(model.press());
-    wakeClock();
+    wakeTimer();
 }
 
-// A running clock keeps its rhythm: the shrinking's ticks are not shifted by a press.
-void GameWindow::wakeClock() {
-    if (isVisible() && !clock.isActive())
-        clock.start();
+// A running timer keeps its rhythm: the shrinking's ticks are not shifted by a press.
+void GameWindow::wakeTimer() {
+    if (isVisible() && !timer.isActive())
+        timer.start();
 }
 
 // A long name of wide letters would run past the window's edge: the status
@@ -181,9 +181,9 @@ void GameWindow::render(const GameUpdate& update) {
     if (update.showKeysHint)
         ui->keysHintLabel->setCaption(KeysHint());
     if (update.tickInterval)
-        SetTimerPeriod(clock, *update.tickInterval);
+        SetTimerPeriod(timer, *update.tickInterval);
     if (update.fieldSettled)
-        clock.stop();
+        timer.stop();
     if (update.pointerToWindowCorner)
         QCursor::setPos(frameGeometry().topLeft());
 }

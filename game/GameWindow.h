@@ -28,7 +28,7 @@ public:
     void layOutField(qint32 width, qint32 height);
 
     Game& game() { return model; }
-    const QTimer& tickTimer() const { return clock; }
+    const QTimer& tickTimer() const { return timer; }
     FieldView& field() const;
     const TextLabel& statusLabel() const;
     const TextLabel& keysHintLabel() const;
@@ -56,10 +56,10 @@ private:
     void settlePlayerName();
     void showStatus(const QString& text);
     void returnToIdleAround(void (GameWindow::*request)());
-    void wakeClock();
+    void wakeTimer();
 
     std::unique_ptr<Ui::GameWindow> ui;
     Game model;
     HistoryLog& history;
-    QTimer clock;
+    QTimer timer;
 };

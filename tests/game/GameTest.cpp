@@ -26,7 +26,7 @@ struct GameCase {
     int ticksBeforeClick;  // -1: no second click, the game decides itself
     int ticksPlayed;
     GamePhase phase;
-    qint32 redSize;
+    qint32 error;
     QString historyLine;
 };
 
@@ -50,7 +50,7 @@ TEST_P(WholeGame, StateResultAndHistoryLine) {
         Window->onFieldPressed();
     EXPECT_EQ(played, c.ticksPlayed);
     EXPECT_EQ(Played().phase(), c.phase);
-    EXPECT_EQ(Played().redSize(), c.redSize);
+    EXPECT_EQ(Played().error(), c.error);
     EXPECT_EQ(History(), QStringList{c.historyLine});
     EXPECT_EQ(Window->tickTimer().interval(), 100);
 }
@@ -103,7 +103,7 @@ TEST_F(ShownGameWindow, ADecidedGameStaysUntilTheNextCommand) {
     Ticks(3);
     Window->onFieldPressed();
     EXPECT_EQ(Played().phase(), GamePhase::Lost);
-    EXPECT_EQ(Played().redSize(), -350);
+    EXPECT_EQ(Played().error(), -350);
     EXPECT_EQ(History().size(), 1);
 }
 
@@ -122,12 +122,12 @@ TEST_F(ShownGameWindow, ShrinkingStartsOnAWhiteFieldAndMovesThePointerToTheWindo
     QCursor::setPos(Window->frameGeometry().center());
     Window->onFieldPressed();
     EXPECT_EQ(Played().phase(), GamePhase::Shrinking);
-    EXPECT_EQ(Played().redSize(), 500);
+    EXPECT_EQ(Played().redSide(), 500);
     EXPECT_EQ(Field().pixel(175, 250), White);
     EXPECT_EQ(Window->tickTimer().interval(), 37);
     EXPECT_EQ(QCursor::pos(), Window->frameGeometry().topLeft());
     Window->onTick();
-    EXPECT_EQ(Played().redSize(), 498);
+    EXPECT_EQ(Played().redSide(), 498);
     EXPECT_EQ(Field().pixel(0, 0), White);
     EXPECT_EQ(Field().pixel(1, 1), Red);
     EXPECT_EQ(Field().pixel(498, 498), Red);
@@ -218,7 +218,7 @@ TEST_F(ShownGameWindow, TheCommandsAnswerTheirShortcutKeys) {
 
 TEST_F(ShownGameWindow, AZeroTickIntervalStillShrinksAndAClickDecides) {
     StartShrinking(150, 5, 0);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return Played().redSize() < 490; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Played().redSide() < 490; }, 5000));
     Window->onFieldPressed();
     EXPECT_EQ(Played().phase(), GamePhase::Lost);
     EXPECT_EQ(History().size(), 1);

@@ -39,7 +39,7 @@ struct GameCase {
     int ticksBeforePress;  // -1: no second press, the game decides itself
     int ticksPlayed;
     GamePhase phase;
-    qint32 redSize;
+    qint32 error;
     HistoryEvent event;
 };
 
@@ -74,7 +74,7 @@ TEST_P(WholeGame, DecidesByTheBandAndRecordsTheResult) {
         played.press();
     EXPECT_EQ(ticks, c.ticksPlayed);
     EXPECT_EQ(played.game.phase(), c.phase);
-    EXPECT_EQ(played.game.redSize(), c.redSize);
+    EXPECT_EQ(played.game.error(), c.error);
     ASSERT_EQ(played.history.size(), 1);
     EXPECT_TRUE(SameEvent(played.history[0], c.event));
     EXPECT_EQ(played.interval, Game::IdleInterval);
@@ -103,7 +103,7 @@ TEST(Game, TheTickThatPressesItselfDrawsTheDecisionAndTheResultAtOnce) {
     played.startShrinking();
     for (int i = 0; i < 244; ++i)
         played.tick();
-    EXPECT_EQ(played.game.redSize(), 12);
+    EXPECT_EQ(played.game.redSide(), 12);
     const GameUpdate last = played.game.tick();
     ASSERT_EQ(last.field.size(), 4);
     EXPECT_EQ(std::get<RedSquare>(last.field[0]).side, 10);
@@ -143,7 +143,7 @@ TEST(Game, EachPhaseTicksItsOwnPictureAndStatus) {
     EXPECT_TRUE(std::holds_alternative<WipeField>(shrinking.field[0]));
     EXPECT_TRUE(shrinking.pointerToWindowCorner);
     EXPECT_EQ(shrinking.tickInterval, 40);
-    EXPECT_EQ(played.game.redSize(), FieldWidth);
+    EXPECT_EQ(played.game.redSide(), FieldWidth);
 
     const GameUpdate first = played.game.tick();
     EXPECT_EQ(std::get<RedSquare>(first.field[0]).side, FieldWidth - 2);

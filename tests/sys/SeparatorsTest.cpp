@@ -13,9 +13,9 @@ TEST(TimeSeparatorOrColon, TakesOneAsciiPunctuationCharacterAndNothingElse) {
         QString written;
         QChar taken;
     } cases[] = {
-        {QStringLiteral(":"), u':'},  {QStringLiteral("."), u'.'},   {QStringLiteral("-"), u'-'},
-        {QString(), u':'},            {QStringLiteral("::"), u':'},  {QStringLiteral("時"), u':'},
-        {QStringLiteral(" "), u':'},  {QStringLiteral("5"), u':'},   {QStringLiteral("h"), u':'},
+        {QStringLiteral(":"), u':'}, {QStringLiteral("."), u'.'},  {QStringLiteral("-"), u'-'},
+        {QString(), u':'},           {QStringLiteral("::"), u':'}, {QStringLiteral("時"), u':'},
+        {QStringLiteral(" "), u':'}, {QStringLiteral("5"), u':'},  {QStringLiteral("h"), u':'},
     };
     for (const auto& c : cases)
         EXPECT_EQ(TimeSeparatorOrColon(c.written), c.taken) << c.written.toStdString();
