@@ -1,6 +1,7 @@
 #include "app/Program.h"
 
 #include "app/GameIcon.h"
+#include "app/NoFilesNotice.h"
 #include "app/SplashWindow.h"
 #include "author/KeySequenceWatcher.h"
 #include "dialogs/HelpWindow.h"
@@ -106,6 +107,9 @@ void Program::terminate() {
 }
 
 int RunProgram() {
-    Program program(PlayerFolder(ExeFolder(), GameDataFolder()));
+    const std::optional<QString> folder = PlayerFolder(ExeFolder(), GameDataFolders());
+    if (!folder)
+        ShowNoFilesNotice();
+    Program program(folder);
     return program.run();
 }
