@@ -35,6 +35,7 @@ public:
     void newGame();       // "Новая игра", F2
     void openSettings();  // "Параметры...", F5
     void openHelp();      // "Вызов справки...", F1
+    void openStatistics();  // "Статистика...", F3
     void onTick();
     void onFieldPressed();
 
@@ -43,6 +44,7 @@ signals:
     // to the welcome screen first.
     void settingsRequested();
     void helpRequested();
+    void statisticsRequested();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -71,6 +71,10 @@ bool TLockedFile::Rewind() {
     return lseek(File.Get(), 0, SEEK_SET) == 0;
 }
 
+bool TLockedFile::MoveTo(qint64 offset) {
+    return lseek(File.Get(), off_t(offset), SEEK_SET) == off_t(offset);
+}
+
 bool TLockedFile::ReplaceTail(qint64 kept, const QByteArray& bytes) {
     struct stat now;
     if (fstat(File.Get(), &now) != 0)

@@ -37,6 +37,8 @@ public:
     qint64 ReadPiece(char* buffer, qint64 size);
     // Reads from the beginning again.
     bool Rewind();
+    // Reads from `offset` bytes into the file on.
+    bool MoveTo(qint64 offset);
 
     // The size when the file was opened.
     qint64 Size() const { return OpenedSize; }

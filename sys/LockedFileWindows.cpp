@@ -98,6 +98,12 @@ bool TLockedFile::Rewind() {
     return SetFilePointerEx(File.Get(), LARGE_INTEGER{}, nullptr, FILE_BEGIN) != 0;
 }
 
+bool TLockedFile::MoveTo(qint64 offset) {
+    LARGE_INTEGER position;
+    position.QuadPart = offset;
+    return SetFilePointerEx(File.Get(), position, nullptr, FILE_BEGIN) != 0;
+}
+
 bool TLockedFile::ReplaceTail(qint64 kept, const QByteArray& bytes) {
     LARGE_INTEGER size;
     if (!GetFileSizeEx(File.Get(), &size))

@@ -1,0 +1,99 @@
+#include "storage/JournalReader.h"
+
+#include "storage/Attempts.h"
+#include "sys/FileAccess.h"
+#include "sys/LockedFile.h"
+#include "sys/NativePath.h"
+
+#include <QByteArray>
+#include <algorithm>
+
+namespace {
+
+// Splits a stream of bytes into lines, keeping only the line not yet ended.
+class LineStream {
+public:
+    explicit LineStream(const std::function<void(qint64, QByteArrayView)>& visit) : take(visit) {}
+
+    void feed(const char* bytes, qint64 size) {
+        qint64 start = 0;
+        if (crJustEnded && size > 0 && bytes[0] == '\n')
+            start = 1;  // the LF of a CR LF split between two pieces
+        crJustEnded = false;
+        for (qint64 at = start; at < size; ++at) {
+            const char c = bytes[at];
+            if (c != '\r' && c != '\n')
+                continue;
+            keep(bytes + start, at - start);
+            endLine();
+            if (c == '\r') {
+                if (at + 1 == size)
+                    crJustEnded = true;
+                else if (bytes[at + 1] == '\n')
+                    ++at;
+            }
+            start = at + 1;
+        }
+        if (start < size) {
+            keep(bytes + start, size - start);
+            begun = true;
+        }
+    }
+
+    // The end of the file ends a last line that has no line end.
+    void finish() {
+        if (begun)
+            endLine();
+    }
+
+private:
+    void keep(const char* bytes, qint64 size) {
+        const qint64 room = LongestJournalLine - line.size();
+        line.append(bytes, qsizetype(std::min(size, std::max<qint64>(room, 0))));
+        overlong = overlong || size > room;
+    }
+
+    void endLine() {
+        if (overlong)
+            line.append('\0');
+        take(++number, line);
+        line.clear();
+        overlong = false;
+        begun = false;
+    }
+
+    const std::function<void(qint64, QByteArrayView)>& take;
+    QByteArray line;
+    qint64 number = 0;
+    bool crJustEnded = false;  // a CR ended the last piece; an LF starting the next belongs to it
+    bool overlong = false;
+    bool begun = false;  // bytes of a line not yet ended have been seen
+};
+
+}  // namespace
+
+JournalReadEnd ReadJournal(const QString& path, const std::function<void(qint64, QByteArrayView)>& take,
+                           const std::function<bool(qint64, qint64)>& goOn) {
+    const QByteArray nativePath = ToNativePath(path);
+    QByteArray piece(qsizetype(JournalPieceSize), Qt::Uninitialized);
+    LineStream lines(take);
+    qint64 offset = 0;
+    for (;;) {
+        TLockedFile file;
+        if (!Attempt([&] { return file.Open(nativePath, TLockMode::Shared); }))
+            return offset == 0 && !EntryExists(path) ? JournalReadEnd::Missing : JournalReadEnd::Unreadable;
+        const qint64 size = file.Size();
+        const qint64 got = file.MoveTo(offset) ? file.ReadPiece(piece.data(), JournalPieceSize) : -1;
+        file.Close();
+        if (got < 0)
+            return JournalReadEnd::Unreadable;
+        lines.feed(piece.constData(), got);
+        offset += got;
+        if (got < JournalPieceSize) {
+            lines.finish();
+            return JournalReadEnd::Read;
+        }
+        if (!goOn(offset, std::max(size, offset)))
+            return JournalReadEnd::Cancelled;
+    }
+}
