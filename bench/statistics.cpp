@@ -13,7 +13,6 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <algorithm>
@@ -27,8 +26,12 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Runs of one player each: a player line, now and then new settings, then
-// some games, about a third of them won, errors of a few dozen pixels.
+// The settings players keep coming back to.
+const GameSettings Favourites[] = {{150, 5, 50}, {200, 3, 30}, {100, 2, 20}, {300, 10, 80}, {250, 4, 40}};
+
+// Runs of one player each: a player line, now and then one of the favourite
+// settings, then some games, about a third of them won, errors of a few
+// dozen pixels.
 QByteArray JournalOfSize(qint64 size) {
     QRandomGenerator random(21);
     const QStringList names = {QStringLiteral("Иван"), QStringLiteral("Мария"), QStringLiteral("Игрок")};
@@ -42,11 +45,13 @@ QByteArray JournalOfSize(qint64 size) {
                                 .arg(random.bounded(24), 2, 10, QLatin1Char('0'))
                                 .arg(random.bounded(60), 2, 10, QLatin1Char('0'))
                                 .arg(random.bounded(60), 2, 10, QLatin1Char('0')));
-        if (random.bounded(4) == 0)
+        if (random.bounded(4) == 0) {
+            const GameSettings settings = Favourites[random.bounded(qsizetype(std::size(Favourites)))];
             journal += ToCp1251(QStringLiteral("   Параметры: dlina = %1; delta = %2; interval = %3\r\n")
-                                    .arg(random.bounded(50, 401))
-                                    .arg(random.bounded(2, 21))
-                                    .arg(random.bounded(10, 101)));
+                                    .arg(settings.squareSize)
+                                    .arg(settings.frameWidth)
+                                    .arg(settings.tickInterval));
+        }
         for (int game = random.bounded(1, 30); game > 0; --game)
             journal += random.bounded(3) == 0
                            ? ToCp1251(QStringLiteral("   Победа!\r\n"))
@@ -61,7 +66,7 @@ qint64 CountLineEnds(const char* path) {
     FILE* file = std::fopen(path, "rb");
     if (!file)
         return -1;
-    std::vector<char> piece(size_t(JournalPieceSize));
+    std::vector<char> piece(static_cast<size_t>(JournalPieceSize));
     qint64 ends = 0;
     for (size_t got; (got = std::fread(piece.data(), 1, piece.size(), file)) > 0;)
         ends += std::count(piece.begin(), piece.begin() + qsizetype(got), '\n');
@@ -69,7 +74,21 @@ qint64 CountLineEnds(const char* path) {
     return ends;
 }
 
-// In the measuring process: does the work once and prints its milliseconds.
+// The peak resident set of this process so far, in kB (VmHWM). The parent's
+// view (ru_maxrss) would include what the process held before its exec.
+long PeakKb() {
+    FILE* status = std::fopen("/proc/self/status", "r");
+    long kb = -1;
+    char line[256];
+    while (status && std::fgets(line, sizeof line, status))
+        if (std::sscanf(line, "VmHWM: %ld kB", &kb) == 1)
+            break;
+    if (status)
+        std::fclose(status);
+    return kb;
+}
+
+// In the measuring process: does the work once and prints its milliseconds and peak memory.
 int Measure(const char* what, const char* path) {
     const auto start = Clock::now();
     qint64 check = 0;
@@ -82,7 +101,7 @@ int Measure(const char* what, const char* path) {
         check = StatisticsTable(statistics).size() + statistics.series().size();
     }
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    std::printf("%.3f %lld\n", ms, static_cast<long long>(check));
+    std::printf("%.3f %ld %lld\n", ms, PeakKb(), static_cast<long long>(check));
     return 0;
 }
 
@@ -107,11 +126,12 @@ Result MeasureInChild(const char* self, const char* what, const std::string& pat
     const ssize_t got = read(pipeEnds[0], text, sizeof text - 1);
     close(pipeEnds[0]);
     int status = 0;
-    rusage usage{};
-    wait4(child, &status, 0, &usage);
-    if (got <= 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    waitpid(child, &status, 0);
+    Result result{-1, -1};
+    if (got <= 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
+        std::sscanf(text, "%lf %ld", &result.ms, &result.peakKb) != 2)
         return {-1, -1};
-    return {std::atof(text), usage.ru_maxrss};
+    return result;
 }
 
 Result MedianOf(std::vector<Result> results) {
@@ -131,8 +151,8 @@ int main(int argc, char** argv) {
     const std::string path = QFile::encodeName(folder.filePath(QStringLiteral("История.txt"))).toStdString();
     const Result bare = MedianOf({MeasureInChild(argv[0], "bare", path), MeasureInChild(argv[0], "bare", path)});
     std::printf("bare process: peak RSS %ld kB\n", bare.peakKb);
-    std::printf("%-7s %4s %11s %11s %7s %13s %13s %13s\n", "journal", "runs", "stats ms", "floor ms", "ratio",
-                "series ms", "stats +RSS kB", "series +RSS");
+    std::printf("%-7s %4s %10s %10s %6s %10s %14s %14s %14s\n", "journal", "runs", "stats ms", "floor ms", "ratio",
+                "series ms", "floor +RSS kB", "stats +RSS kB", "series +RSS kB");
     struct Size {
         const char* label;
         qint64 bytes;
@@ -152,8 +172,8 @@ int main(int argc, char** argv) {
             series.push_back(MeasureInChild(argv[0], "series", path));
         }
         const Result o = MedianOf(ours), f = MedianOf(floor), s = MedianOf(series);
-        std::printf("%-7s %4d %11.1f %11.1f %7.2f %13.1f %13ld %13ld\n", size.label, size.runs, o.ms, f.ms, o.ms / f.ms,
-                    s.ms, o.peakKb - bare.peakKb, s.peakKb - bare.peakKb);
+        std::printf("%-7s %4d %10.1f %10.1f %6.2f %10.1f %14ld %14ld %14ld\n", size.label, size.runs, o.ms, f.ms,
+                    o.ms / f.ms, s.ms, f.peakKb - bare.peakKb, o.peakKb - bare.peakKb, s.peakKb - bare.peakKb);
     }
     return 0;
 }

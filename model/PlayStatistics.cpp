@@ -16,7 +16,9 @@ QString SettingsKey(const std::optional<GameSettings>& settings) {
 }  // namespace
 
 PlayStatistics::PlayStatistics(std::optional<QString> onlyPlayer, bool keepSeriesOfGames)
-    : selectedPlayer(std::move(onlyPlayer)), keepSeries(keepSeriesOfGames), player(UnnamedPlayer) {}
+    : selectedPlayer(std::move(onlyPlayer)), keepSeries(keepSeriesOfGames), player(UnnamedPlayer) {
+    counted = !selectedPlayer || *selectedPlayer == player;
+}
 
 void PlayStatistics::noteName(const QString& name) {
     if (!namesSeen.contains(name)) {
@@ -25,44 +27,55 @@ void PlayStatistics::noteName(const QString& name) {
     }
 }
 
-PlayTally& PlayStatistics::tallyOf(std::vector<KeyedTally>& rows, QHash<QString, qsizetype>& index,
-                                   const QString& key) {
+qsizetype PlayStatistics::rowOf(std::vector<KeyedTally>& rows, QHash<QString, qsizetype>& index, const QString& key) {
     const auto found = index.constFind(key);
     if (found != index.constEnd())
-        return rows[size_t(*found)].tally;
+        return *found;
     index.insert(key, qsizetype(rows.size()));
     rows.push_back({key, {}});
-    return rows.back().tally;
+    return qsizetype(rows.size()) - 1;
 }
 
 void PlayStatistics::beginRun(const QString& name, std::optional<QDate> runDay) {
     player = name;
     day = runDay;
+    current.player.reset();
+    current.day = nullptr;
     noteName(name);
-    if (selectedPlayer && *selectedPlayer != name)
+    counted = !selectedPlayer || *selectedPlayer == name;
+    if (!counted)
         return;
     ++total.runs;
-    ++tallyOf(playerTallies, playerIndex, name).runs;
+    current.player = rowOf(playerTallies, playerIndex, name);
+    ++playerTallies[size_t(*current.player)].tally.runs;
 }
 
 void PlayStatistics::applySettings(std::optional<GameSettings> applied) {
     settings = applied;
+    current.settings.reset();
 }
 
 void PlayStatistics::countGame(bool won, qint32 error) {
-    noteName(player);
-    if (selectedPlayer && *selectedPlayer != player)
-        return;
-    total.countGame(won, error);
-    tallyOf(playerTallies, playerIndex, player).countGame(won, error);
-    tallyOf(settingsTallies, settingsIndex, SettingsKey(settings)).countGame(won, error);
-    if (day) {
-        dayTallies[*day].countGame(won, error);
-    } else {
-        if (!unknownDayTally)
-            unknownDayTally.emplace();
-        unknownDayTally->countGame(won, error);
+    if (!current.player) {
+        // Games before any run: the unnamed player appears with the first of them.
+        noteName(player);
+        if (!counted)
+            return;
+        current.player = rowOf(playerTallies, playerIndex, player);
     }
+    if (!counted)
+        return;
+    if (!current.settings)
+        current.settings = rowOf(settingsTallies, settingsIndex, SettingsKey(settings));
+    if (!current.day) {
+        if (!day && !unknownDayTally)
+            unknownDayTally.emplace();
+        current.day = day ? &dayTallies[*day] : &*unknownDayTally;
+    }
+    total.countGame(won, error);
+    playerTallies[size_t(*current.player)].tally.countGame(won, error);
+    settingsTallies[size_t(*current.settings)].tally.countGame(won, error);
+    current.day->countGame(won, error);
     if (keepSeries)
         games.add(won, error, settings ? std::optional<qint64>(2 * qint64(settings->frameWidth)) : std::nullopt);
 }

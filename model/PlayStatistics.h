@@ -50,14 +50,24 @@ public:
     static const QString UnknownKey;     // "unknown"
 
 private:
-    PlayTally& tallyOf(std::vector<KeyedTally>& rows, QHash<QString, qsizetype>& index, const QString& key);
+    // The row of `key`, added at the end when it is new.
+    static qsizetype rowOf(std::vector<KeyedTally>& rows, QHash<QString, qsizetype>& index, const QString& key);
     void noteName(const QString& player);
+    // The rows the next game counts in, looked up once a run or a settings
+    // line rather than once a game.
+    struct CurrentRows {
+        std::optional<qsizetype> player;
+        std::optional<qsizetype> settings;
+        PlayTally* day = nullptr;
+    };
 
     std::optional<QString> selectedPlayer;
     bool keepSeries;
     QString player;
+    bool counted = true;  // whether the current player's games count
     std::optional<QDate> day;
     std::optional<GameSettings> settings;
+    CurrentRows current;
 
     PlayTally total;
     std::vector<KeyedTally> playerTallies;

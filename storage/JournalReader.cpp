@@ -24,8 +24,7 @@ public:
             const char c = bytes[at];
             if (c != '\r' && c != '\n')
                 continue;
-            keep(bytes + start, at - start);
-            endLine();
+            endLine(bytes + start, at - start);
             if (c == '\r') {
                 if (at + 1 == size)
                     crJustEnded = true;
@@ -53,11 +52,22 @@ private:
         overlong = overlong || size > room;
     }
 
+    // Ends the line whose last bytes are these: a line that lies whole in
+    // one piece is handed on where it lies, without a copy.
+    void endLine(const char* bytes, qint64 size) {
+        if (!begun && size <= LongestJournalLine) {
+            take(++number, QByteArrayView(bytes, qsizetype(size)));
+            return;
+        }
+        keep(bytes, size);
+        endLine();
+    }
+
     void endLine() {
         if (overlong)
             line.append('\0');
         take(++number, line);
-        line.clear();
+        line.truncate(0);  // keeps its memory for the next long line
         overlong = false;
         begun = false;
     }
