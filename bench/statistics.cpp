@@ -53,10 +53,11 @@ QByteArray JournalOfSize(qint64 size) {
                                     .arg(settings.tickInterval));
         }
         for (int game = random.bounded(1, 30); game > 0; --game)
-            journal += random.bounded(3) == 0
-                           ? ToCp1251(QStringLiteral("   Победа!\r\n"))
-                           : ToCp1251(QStringLiteral("   Поражение! Ошибка %1 пикселов!\r\n")
-                                          .arg(random.bounded(-60, 61) | 1));
+            journal +=
+                random.bounded(3) == 0
+                    ? ToCp1251(QStringLiteral("   Победа!\r\n"))
+                    : ToCp1251(
+                          QStringLiteral("   Поражение! Ошибка %1 пикселов!\r\n").arg(random.bounded(-60, 61) | 1));
     }
     return journal;
 }

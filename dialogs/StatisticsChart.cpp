@@ -84,7 +84,6 @@ void StatisticsChart::paintEvent(QPaintEvent*) {
 
     // One stroke a pixel column: the range of the errors that fall into it.
     const int columns = std::max(1, int(plot.width()));
-    painter.setPen(QPen(ErrorColour, 0));
     std::vector<quint32> lowest(size_t(columns), UINT32_MAX), highest(size_t(columns), 0);
     std::vector<bool> anyWin(size_t(columns), false);
     for (qint64 game = 0; game < games.size(); ++game) {
@@ -97,10 +96,16 @@ void StatisticsChart::paintEvent(QPaintEvent*) {
         lowest[column] = std::min(lowest[column], error);
         highest[column] = std::max(highest[column], error);
     }
+    painter.setPen(QPen(ErrorColour, 3, Qt::SolidLine, Qt::RoundCap));
     for (int column = 0; column < columns; ++column) {
         const double at = plot.left() + column + 0.5;
-        if (highest[size_t(column)] >= lowest[size_t(column)] && lowest[size_t(column)] != UINT32_MAX)
-            painter.drawLine(QPointF(at, y(lowest[size_t(column)]) + 1), QPointF(at, y(highest[size_t(column)]) - 1));
+        const quint32 low = lowest[size_t(column)];
+        const quint32 high = highest[size_t(column)];
+        // A line of no length draws nothing: one error is a dot.
+        if (low == high)
+            painter.drawPoint(QPointF(at, y(low)));
+        else if (low < high)
+            painter.drawLine(QPointF(at, y(low)), QPointF(at, y(high)));
     }
     painter.setPen(Qt::NoPen);
     painter.setBrush(WinColour);

@@ -43,17 +43,30 @@ const SummaryFigure SummaryFigures[] = {
     {"Текущая серия побед", &FigureTexts::currentStreak},
 };
 
-const QStringList TableColumns = {QStringLiteral("Параметры"),      QStringLiteral("Игр"),
-                                  QStringLiteral("Побед"),          QStringLiteral("Побед, %"),
-                                  QStringLiteral("Средняя ошибка"), QStringLiteral("Медиана ошибки"),
-                                  QStringLiteral("Рано"),           QStringLiteral("Поздно"),
-                                  QStringLiteral("Ошибка со знаком"), QStringLiteral("Лучшая серия")};
+const QStringList TableColumns = {QStringLiteral("Параметры"),
+                                  QStringLiteral("Игр"),
+                                  QStringLiteral("Побед"),
+                                  QStringLiteral("Побед, %"),
+                                  QStringLiteral("Средняя ошибка"),
+                                  QStringLiteral("Медиана ошибки"),
+                                  QStringLiteral("Рано"),
+                                  QStringLiteral("Поздно"),
+                                  QStringLiteral("Ошибка со знаком"),
+                                  QStringLiteral("Лучшая серия")};
 
 QStringList TableCells(const KeyedTally& row) {
     const FigureTexts figures(row.tally);
     const QString key = row.key == PlayStatistics::UnknownKey ? QStringLiteral("неизвестны") : row.key;
-    return {key,           figures.games, figures.wins,   figures.winPercent, figures.meanAbsError, figures.medianAbsError,
-            figures.early, figures.late,  figures.meanError, figures.bestStreak};
+    return {key,
+            figures.games,
+            figures.wins,
+            figures.winPercent,
+            figures.meanAbsError,
+            figures.medianAbsError,
+            figures.early,
+            figures.late,
+            figures.meanError,
+            figures.bestStreak};
 }
 
 }  // namespace
@@ -130,8 +143,7 @@ StatisticsWindow::StatisticsWindow(std::function<QString()> path, QWidget* paren
     connect(cancelButton, &QPushButton::clicked, &loader, &StatisticsLoader::cancel);
     connect(&loader, &StatisticsLoader::loaded, this, &StatisticsWindow::showLoaded);
     connect(players, &QComboBox::activated, this, &StatisticsWindow::load);
-    connect(copyButton, &QPushButton::clicked, this,
-            [this] { QApplication::clipboard()->setText(figuresText()); });
+    connect(copyButton, &QPushButton::clicked, this, [this] { QApplication::clipboard()->setText(figuresText()); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     resize(900, 600);
 }
@@ -170,9 +182,9 @@ std::optional<QString> StatisticsWindow::selectedPlayer() const {
 }
 
 void StatisticsWindow::fillPlayers(const QStringList& names) {
-    const std::optional<QString> selected = players->count() > 0
-                                                ? selectedPlayer()
-                                                : (currentPlayer.isEmpty() ? std::nullopt : std::optional(currentPlayer));
+    const std::optional<QString> selected =
+        players->count() > 0 ? selectedPlayer()
+                             : (currentPlayer.isEmpty() ? std::nullopt : std::optional(currentPlayer));
     players->clear();
     if (!currentPlayer.isEmpty())
         players->addItem(currentPlayer, currentPlayer);

@@ -32,9 +32,9 @@ public:
     const TextLabel& statusLabel() const;
     const TextLabel& keysHintLabel() const;
 
-    void newGame();       // "Новая игра", F2
-    void openSettings();  // "Параметры...", F5
-    void openHelp();      // "Вызов справки...", F1
+    void newGame();         // "Новая игра", F2
+    void openSettings();    // "Параметры...", F5
+    void openHelp();        // "Вызов справки...", F1
     void openStatistics();  // "Статистика...", F3
     void onTick();
     void onFieldPressed();

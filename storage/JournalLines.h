@@ -20,9 +20,9 @@ struct JournalLine {
         Unreadable,
     };
     Kind kind = Kind::Unreadable;
-    QString player;       // Player
-    QDate day;            // Player
-    qint32 error = 0;     // Defeat
+    QString player;         // Player
+    QDate day;              // Player
+    qint32 error = 0;       // Defeat
     GameSettings settings;  // Settings
 };
 

@@ -1,8 +1,8 @@
 #include "model/FigureTexts.h"
 #include "model/PlayStatistics.h"
 
-#include <QString>
 #include <gtest/gtest.h>
+#include <QString>
 
 namespace {
 
@@ -13,10 +13,13 @@ TEST(Figures, RoundHalfAwayFromZeroToOneDecimal) {
         const char* text;
     };
     const Case cases[] = {
-        {0, 0, "-"},         {1, 3, "0.3"},       {2, 3, "0.7"},        {1, 20, "0.1"},
-        {-1, 20, "-0.1"},    {1, 21, "0.0"},      {-1, 21, "0.0"},      {7, 4, "1.8"},
-        {-7, 4, "-1.8"},     {100, 1, "100.0"},   {5, -4, "-1.3"},      {-5, -4, "1.3"},
-        {200, 3, "66.7"},    {-2147483648LL * 3000000000LL, 3000000000LL, "-2147483648.0"},
+        {0, 0, "-"},      {1, 3, "0.3"},
+        {2, 3, "0.7"},    {1, 20, "0.1"},
+        {-1, 20, "-0.1"}, {1, 21, "0.0"},
+        {-1, 21, "0.0"},  {7, 4, "1.8"},
+        {-7, 4, "-1.8"},  {100, 1, "100.0"},
+        {5, -4, "-1.3"},  {-5, -4, "1.3"},
+        {200, 3, "66.7"}, {-2147483648LL * 3000000000LL, 3000000000LL, "-2147483648.0"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(TenthsText(RoundedTenths(c.numerator, c.denominator)), QString::fromLatin1(c.text))

@@ -93,10 +93,13 @@ QString Figures(const QByteArray& bytes, const std::optional<QString>& player) {
 
 TEST(JournalStatistics, FixturesGiveTheirExactFigures) {
     const Fixture fixtures[] = {
-        {"empty file", {}, std::nullopt,
+        {"empty file",
+         {},
+         std::nullopt,
          Header + "all\t*\t0\t0\t0\t-\t-\t-\t0\t0\t-\t0\nnote\tunreadable_lines\t0\tfirst_at\t0\n"},
-        {"one run", ToCp1251("Игрок :> 05.03.2014 09:07:03\r\n   Победа!\r\n"
-                             "   Поражение! Ошибка -12 пикселов!\r\n   Поражение! Ошибка 5 пикселов!\r\n"),
+        {"one run",
+         ToCp1251("Игрок :> 05.03.2014 09:07:03\r\n   Победа!\r\n"
+                  "   Поражение! Ошибка -12 пикселов!\r\n   Поражение! Ошибка 5 пикселов!\r\n"),
          std::nullopt,
          Header + "all\t*\t1\t3\t1\t33.3\t5.7\t5.0\t1\t1\t-2.3\t1\n"
                   "player\tИгрок\t1\t3\t1\t33.3\t5.7\t5.0\t1\t1\t-2.3\t1\n"
@@ -155,7 +158,8 @@ QStringList Described(const QList<QByteArray>& lines) {
 QList<QByteArray> LinesRead(const QString& path) {
     QList<QByteArray> lines;
     const JournalReadEnd end = ReadJournal(
-        path, [&](qint64 number, QByteArrayView line) {
+        path,
+        [&](qint64 number, QByteArrayView line) {
             EXPECT_EQ(number, lines.size() + 1);
             lines.append(line.toByteArray());
         },
@@ -178,8 +182,8 @@ TEST(JournalReader, SplitsLinesAcrossItsPiecesAsAWholeReadWould) {
     const qsizetype border = qsizetype(JournalPieceSize);
     const QByteArray lines = QByteArray(999, 'x').append('\n').repeated(border / 1000);
     const QByteArray filler = lines + QByteArray(border - 1 - lines.size(), 'w');
-    for (const QByteArray& tail : {QByteArray("\r\nz"), QByteArray("\r\r\n"), QByteArray("a\rb\r"),
-                                   QByteArray("\n\n"), QByteArray("")}) {
+    for (const QByteArray& tail :
+         {QByteArray("\r\nz"), QByteArray("\r\r\n"), QByteArray("a\rb\r"), QByteArray("\n\n"), QByteArray("")}) {
         folder.Write(Name, filler + tail);
         EXPECT_EQ(Described(LinesRead(folder.File(Name))), Described(LinesOfWholeText(filler + tail)))
             << tail.toStdString();
