@@ -7,8 +7,15 @@
 
 #include <QByteArray>
 #include <algorithm>
+#include <cstring>
 
 namespace {
+
+// Where the byte `wanted` first occurs in bytes[from, size); `size` where it does not.
+qint64 NextByte(const char* bytes, qint64 from, qint64 size, char wanted) {
+    const void* found = std::memchr(bytes + from, wanted, size_t(size - from));
+    return found ? static_cast<const char*>(found) - bytes : size;
+}
 
 // Splits a stream of bytes into lines, keeping only the line not yet ended.
 class LineStream {
@@ -20,12 +27,19 @@ public:
         if (crJustEnded && size > 0 && bytes[0] == '\n')
             start = 1;  // the LF of a CR LF split between two pieces
         crJustEnded = false;
-        for (qint64 at = start; at < size; ++at) {
-            const char c = bytes[at];
-            if (c != '\r' && c != '\n')
-                continue;
+        // The next CR and the next LF, each found with memchr.
+        qint64 nextCr = -1;
+        qint64 nextLf = -1;
+        for (;;) {
+            if (nextCr < start)
+                nextCr = NextByte(bytes, start, size, '\r');
+            if (nextLf < start)
+                nextLf = NextByte(bytes, start, size, '\n');
+            qint64 at = std::min(nextCr, nextLf);
+            if (at == size)
+                break;
             endLine(bytes + start, at - start);
-            if (c == '\r') {
+            if (at == nextCr) {
                 if (at + 1 == size)
                     crJustEnded = true;
                 else if (bytes[at + 1] == '\n')
