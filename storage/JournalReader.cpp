@@ -104,8 +104,18 @@ JournalReadEnd ReadJournal(const QString& path, const std::function<void(qint64,
     qint64 offset = 0;
     for (;;) {
         TLockedFile file;
-        if (!Attempt([&] { return file.Open(nativePath, TLockMode::Shared); }))
+        // While another copy holds the file, each new attempt may be called off.
+        bool cancelled = false;
+        const auto open = [&] {
+            const TFileOutcome outcome = file.Open(nativePath, TLockMode::Shared);
+            cancelled = outcome == TFileOutcome::Held && !goOn(offset, std::max(file.Size(), offset));
+            return cancelled ? TFileOutcome::Refused : outcome;
+        };
+        if (!Attempt(open)) {
+            if (cancelled)
+                return JournalReadEnd::Cancelled;
             return offset == 0 && !EntryExists(path) ? JournalReadEnd::Missing : JournalReadEnd::Unreadable;
+        }
         const qint64 size = file.Size();
         const qint64 got = file.MoveTo(offset) ? file.ReadPiece(piece.data(), JournalPieceSize) : -1;
         file.Close();

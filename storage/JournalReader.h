@@ -19,7 +19,8 @@ inline constexpr qint64 JournalPieceSize = qint64(1) << 20;
 inline constexpr qsizetype LongestJournalLine = 64 * 1024;
 
 // Hands every line and its number (from 1, empty lines counted) to `take` in
-// order, and asks `goOn` after every piece, with the bytes read so far and the
-// file's size; false from it ends the reading as Cancelled.
+// order, and asks `goOn` after every piece and before every new attempt on a
+// file another process holds, with the bytes read so far and the file's size
+// as far as known; false from it ends the reading as Cancelled.
 JournalReadEnd ReadJournal(const QString& path, const std::function<void(qint64, QByteArrayView)>& take,
                            const std::function<bool(qint64, qint64)>& goOn);

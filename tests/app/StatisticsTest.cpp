@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 
@@ -127,6 +128,21 @@ TEST(StatisticsWindow, SaysSoWhenThereAreNoGamesAndShowsProgressWhileTheJournalI
     });
     window.openFor(QStringLiteral("Игрок"));
     EXPECT_EQ(window.findChild<QComboBox*>()->itemText(0), QStringLiteral("Игрок"));
+
+    // «Отмена» ends a reading that waits for the held journal, and the window says so.
+    held = std::make_unique<TLockedFile>();
+    ASSERT_EQ(held->Open(ToNativePath(folder.File(Journal)), TLockMode::Exclusive), TFileOutcome::Done);
+    AnswerNextModal([&](QWidget*) {
+        auto* progress = window.findChild<QProgressBar*>();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return progress->isVisible(); }, 5000));
+        for (QPushButton* button : window.findChildren<QPushButton*>())
+            if (button->text() == QStringLiteral("Отмена"))
+                button->click();
+        WaitForFigures(&window);
+        EXPECT_TRUE(ShownFigure(&window, QStringLiteral("Состояние")).startsWith(QStringLiteral("Чтение отменено")));
+        window.reject();
+    });
+    window.openFor(QStringLiteral("Игрок"));
 }
 
 TEST(StatisticsCommand, PrintsTheJournalBesideTheGameWithoutADisplayAndCreatesNothing) {
