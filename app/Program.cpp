@@ -6,8 +6,10 @@
 #include "author/KeySequenceWatcher.h"
 #include "dialogs/HelpWindow.h"
 #include "dialogs/SettingsDialog.h"
+#include "dialogs/StatisticsWindow.h"
 #include "game/GameWindow.h"
 #include "model/GameTitle.h"
+#include "storage/JournalStatistics.h"
 #include "storage/LineFiles.h"
 #include "storage/PlayerFolder.h"
 #include "sys/ErrorMode.h"
@@ -73,6 +75,9 @@ void Program::buildHiddenWindows() {
     help = std::make_unique<HelpWindow>();
     connect(game.get(), &GameWindow::settingsRequested, settingsWindow.get(), &QDialog::exec);
     connect(game.get(), &GameWindow::helpRequested, help.get(), &QDialog::exec);
+    statistics = std::make_unique<StatisticsWindow>([this] { return FoundJournalPath(history.path()); });
+    connect(game.get(), &GameWindow::statisticsRequested, this,
+            [this] { statistics->openFor(game->game().playerName()); });
 }
 
 GameWindow& Program::gameWindow() {
@@ -88,6 +93,11 @@ SettingsDialog& Program::settingsDialog() {
 HelpWindow& Program::helpWindow() {
     buildHiddenWindows();
     return *help;
+}
+
+StatisticsWindow& Program::statisticsWindow() {
+    buildHiddenWindows();
+    return *statistics;
 }
 
 int Program::run() {

@@ -77,6 +77,7 @@ void GameWindow::connectHandlers() {
     connect(ui->settingsAction, &QAction::triggered, this, Handler(this, &GameWindow::openSettings));
     connect(ui->exitAction, &QAction::triggered, this, &QWidget::close);
     connect(ui->helpAction, &QAction::triggered, this, Handler(this, &GameWindow::openHelp));
+    connect(ui->statisticsAction, &QAction::triggered, this, Handler(this, &GameWindow::openStatistics));
     connect(ui->field, &FieldView::pressed, this, Handler(this, &GameWindow::onFieldPressed));
     // The click without a mouse: only while this window is active, so never
     // under a dialog; a held key clicks once.
@@ -124,6 +125,10 @@ void GameWindow::openSettings() {
 
 void GameWindow::openHelp() {
     returnToIdleAround(&GameWindow::helpRequested);
+}
+
+void GameWindow::openStatistics() {
+    returnToIdleAround(&GameWindow::statisticsRequested);
 }
 
 void GameWindow::returnToIdleAround(void (GameWindow::*request)()) {

@@ -33,9 +33,10 @@ public:
     const TextLabel& statusLabel() const;
     const TextLabel& keysHintLabel() const;
 
-    void newGame();       // "Новая игра", F2
-    void openSettings();  // "Параметры...", F5
-    void openHelp();      // "Вызов справки...", F1
+    void newGame();         // "Новая игра", F2
+    void openSettings();    // "Параметры...", F5
+    void openHelp();        // "Вызов справки...", F1
+    void openStatistics();  // "Статистика...", F3
     void onTick();
     void onFieldPressed();
 
@@ -44,6 +45,7 @@ signals:
     // to the welcome screen first.
     void settingsRequested();
     void helpRequested();
+    void statisticsRequested();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Plays the real game in a virtual X server with real input: "--help" and
-# "--version" without a window or a file, the splash, the name prompt, a game
-# lost with the mouse and one with the keyboard, the settings dialog, the help
+# Plays the real game in a virtual X server with real input: "--help",
+# "--version" and "--statistics" without a window or a file, the splash, the name prompt, a game
+# lost with the mouse and one with the keyboard, the settings dialog, the
+# statistics window (its figures against the command line's), the help
 # window, the closing fade and the end of the process. Checks the files byte
 # for byte and leaves a screenshot of every screen in the output folder.
 #   play_game.sh <kvadrola executable> <output folder> [<folder of the player's files>]
@@ -96,10 +97,15 @@ for option in --help --version; do
   answer=$(env -u DISPLAY -u WAYLAND_DISPLAY "${launcher[@]}" "$exe" "$option") || fail "$option: status $?"
   [ -n "$answer" ] || fail "$option printed nothing"
 done
+# Without a journal the statistics name the missing file on one line and fail.
+status=0
+complaint=$(env -u DISPLAY -u WAYLAND_DISPLAY "${launcher[@]}" "$exe" --statistics 2>&1 >/dev/null) || status=$?
+[ "$status" -eq 1 ] || fail "--statistics without a journal: status $status"
+[ "$(wc -l <<<"$complaint")" -eq 1 ] || fail "--statistics without a journal said: $complaint"
 # Wine keeps its session without a display for a moment: the game must start a new one.
 ! under_wine || wineserver -w
 written=$(comm -13 <(echo "$before") <(ls -A "$files" 2>/dev/null || true))
-[ -z "$written" ] || fail "--help or --version wrote files: $written"
+[ -z "$written" ] || fail "--help, --version or --statistics wrote files: $written"
 
 # A private X server on the first free display.
 exec 5< <(exec Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null)
@@ -214,6 +220,26 @@ expected_ini=$(cp1251 $'[Программа: Квадрола]\r\n\r\n[Наст�
 wait_line "$history" 4 5
 [ "$(sed -n 4p "$history" | od -An -tx1)" = "$(cp1251 $'   Параметры: dlina = 200; delta = 10; interval = 20\r\n' | od -An -tx1)" ] ||
   fail "settings line: $(sed -n 4p "$history" | od -c)"
+
+# The statistics with F3: the window's figures, copied as the command line
+# prints them (Ctrl+C), equal what the command line prints for this player
+# without a display; neither changes a byte of the journal; Esc closes.
+journal_before=$(od -An -tx1 "$history")
+statistics='^Статистика$'
+open_from_game F3 "$statistics" 08-statistics
+caption_is "$statistics" 'Статистика'
+sleep 0.5
+key_to "$statistics" ctrl+c
+sleep 0.3
+shown_figures=$(xclip -o -selection clipboard | tr -d '\r')
+printed_figures=$(env -u DISPLAY -u WAYLAND_DISPLAY "${launcher[@]}" "$exe" --statistics "--player=$name" | tr -d '\r') ||
+  fail "--statistics: status $?"
+[ "$shown_figures" = "$printed_figures" ] ||
+  fail "the window shows other figures than the command line: $shown_figures // $printed_figures"
+grep -q -P "^player\t$name\t1\t2\t0\t0\.0\t" <<<"$shown_figures" || fail "figures of $name: $shown_figures"
+key_to "$statistics" Escape
+wait_gone "$statistics" 5
+[ "$(od -An -tx1 "$history")" = "$journal_before" ] || fail "reading the statistics changed the journal"
 
 # The help window, closed with its button.
 help='^Справка по программе "Квадрола"$'

@@ -96,16 +96,18 @@ TEST_F(ShownGameWindow, TheMenuAsDesigned) {
     EXPECT_EQ(game->title(), QStringLiteral("Игра"));
     EXPECT_EQ(help->title(), QStringLiteral("Справка"));
     const QList<QAction*> items = game->actions();
-    ASSERT_EQ(items.size(), 5);
+    ASSERT_EQ(items.size(), 6);
     EXPECT_EQ(items[0], action("newGameAction"));
     EXPECT_TRUE(items[1]->isSeparator());
     EXPECT_EQ(items[2], action("settingsAction"));
-    EXPECT_TRUE(items[3]->isSeparator());
-    EXPECT_EQ(items[4], action("exitAction"));
+    EXPECT_EQ(items[3], action("statisticsAction"));
+    EXPECT_TRUE(items[4]->isSeparator());
+    EXPECT_EQ(items[5], action("exitAction"));
     EXPECT_EQ(help->actions(), QList<QAction*>{action("helpAction")});
     const std::tuple<QAction*, QString, QKeySequence> commands[] = {
         {action("newGameAction"), QStringLiteral("Новая игра"), QKeySequence(Qt::Key_F2)},
         {action("settingsAction"), QStringLiteral("Параметры..."), QKeySequence(Qt::Key_F5)},
+        {action("statisticsAction"), QStringLiteral("Статистика..."), QKeySequence(Qt::Key_F3)},
         {action("exitAction"), QStringLiteral("Выход"), QKeySequence(Qt::ALT | Qt::Key_F4)},
         {action("helpAction"), QStringLiteral("Вызов справки..."), QKeySequence(Qt::Key_F1)},
     };
@@ -115,7 +117,7 @@ TEST_F(ShownGameWindow, TheMenuAsDesigned) {
     }
 }
 
-TEST_F(ShownGameWindow, SettingsAndHelpAreRequestedOnTheWelcomeScreenAndTheFieldWipedAfter) {
+TEST_F(ShownGameWindow, SettingsHelpAndStatisticsAreRequestedOnTheWelcomeScreenAndTheFieldWipedAfter) {
     int requests = 0;
     const auto whileOpen = [this, &requests] {
         ++requests;
@@ -123,11 +125,16 @@ TEST_F(ShownGameWindow, SettingsAndHelpAreRequestedOnTheWelcomeScreenAndTheField
     };
     QObject::connect(Window.get(), &GameWindow::settingsRequested, whileOpen);
     QObject::connect(Window.get(), &GameWindow::helpRequested, whileOpen);
+    QObject::connect(Window.get(), &GameWindow::statisticsRequested, whileOpen);
     StartShrinking(150, 5);
     Ticks(3);
     Window->openSettings();
     EXPECT_EQ(Field().pixel(250, 250), qRgb(255, 255, 255));
     Window->newGame();
     Window->openHelp();
-    EXPECT_EQ(requests, 2);
+    StartShrinking(150, 5);
+    Ticks(3);
+    Window->openStatistics();
+    EXPECT_EQ(Field().pixel(250, 250), qRgb(255, 255, 255));
+    EXPECT_EQ(requests, 3);
 }
