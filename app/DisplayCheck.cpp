@@ -5,7 +5,7 @@
 #include <QtGlobal>
 #if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD) || defined(Q_OS_OPENBSD) || defined(Q_OS_NETBSD)
 #include "sys/DisplayServer.h"
-#include "util/Text.h"
+#include "util/Paths.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -17,8 +17,7 @@
 #include "ui/FirstPaintReport.h"
 #include "ui/Fonts.h"
 #include "ui/KeyState.h"
-#include "util/DataFolder.h"
-#include "util/ExeFolder.h"
+#include "util/Paths.h"
 
 #include <QApplication>
 #include <QThread>

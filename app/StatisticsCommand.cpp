@@ -4,9 +4,7 @@
 #include "storage/HistoryLog.h"
 #include "storage/JournalStatistics.h"
 #include "storage/PlayerFolder.h"
-#include "util/DataFolder.h"
-#include "util/ExeFolder.h"
-#include "util/Text.h"
+#include "util/Paths.h"
 
 #include <cstdio>
 

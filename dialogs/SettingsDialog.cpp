@@ -5,7 +5,7 @@
 #include "ui/ErrorGuard.h"
 #include "ui/Fonts.h"
 #include "ui_SettingsDialog.h"
-#include "util/Text.h"
+#include "util/Numbers.h"
 
 #include <QShowEvent>
 

@@ -13,6 +13,7 @@
 #include "storage/LineFiles.h"
 #include "sys/NativePath.h"
 #include "util/Cp1251.h"
+#include "util/Paths.h"
 #include "util/Text.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 // error; the number's own decimal text reads back as the same number.
 #include "util/Cp1251.h"
 #include "util/Errors.h"
-#include "util/Text.h"
+#include "util/Numbers.h"
 
 #include <cstdint>
 #include <cstdlib>

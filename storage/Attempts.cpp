@@ -1,7 +1,8 @@
 #include "storage/Attempts.h"
 
-#include "sys/Process.h"
-#include "util/Random.h"
+#include "util/Numbers.h"
+
+#include <QThread>
 
 bool Attempt(const std::function<FileOutcome()>& attempt) {
     for (int tried = 0; tried < FileAttempts; ++tried) {
@@ -11,7 +12,7 @@ bool Attempt(const std::function<FileOutcome()>& attempt) {
         case FileOutcome::Refused:
             return false;
         case FileOutcome::Held:
-            SleepMilliseconds(RandomBelow(AttemptPauseLimitMs));
+            QThread::msleep(RandomBelow(AttemptPauseLimitMs));
             break;
         }
     }

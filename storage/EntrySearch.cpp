@@ -3,6 +3,7 @@
 #include "sys/FileAccess.h"
 #include "sys/Folder.h"
 #include "sys/NativePath.h"
+#include "util/Paths.h"
 #include "util/Text.h"
 
 EntrySearch SearchEntry(const QString& path) {

@@ -2,8 +2,7 @@
 
 #include "storage/HistoryLines.h"
 #include "storage/LineFiles.h"
-#include "util/Clock.h"
-#include "util/Text.h"
+#include "util/Paths.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "storage/HistoryLog.h"
 #include "storage/SettingsFile.h"
 #include "sys/FileAccess.h"
-#include "util/Text.h"
+#include "util/Paths.h"
 
 #include <QStringList>
 

@@ -2,7 +2,8 @@
 
 #include "storage/LineFiles.h"
 #include "storage/SettingsKeys.h"
-#include "util/Text.h"
+#include "util/Numbers.h"
+#include "util/Paths.h"
 
 const QString SettingsFile::FileName = QStringLiteral("Программа.ini");
 

@@ -110,8 +110,8 @@ bool FileReplacement::commit() {
     const FileHandle lock(fcntl(tempFile.get(), F_DUPFD_CLOEXEC, 0));
     if (!lock.isOpen() || fsync(tempFile.get()) != 0 || !tempFile.close())
         return false;
-    const bool moved =
-        replaced ? ::rename(tempPath.constData(), targetPath.constData()) == 0 : RenameWithoutReplacing(tempPath, targetPath);
+    const bool moved = replaced ? ::rename(tempPath.constData(), targetPath.constData()) == 0
+                                : RenameWithoutReplacing(tempPath, targetPath);
     if (!moved)
         return false;
     tempPath.clear();

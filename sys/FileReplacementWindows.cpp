@@ -1,10 +1,10 @@
 #include "sys/FileReplacement.h"
 
 #include "sys/LockedFile.h"
-#include "sys/Process.h"
 #include "sys/TemporaryNames.h"
 #include "sys/WindowsFiles.h"
 
+#include <QThread>
 #include <cstring>
 #include <vector>
 
@@ -93,7 +93,7 @@ bool FileReplacement::commit() {
         const DWORD error = GetLastError();
         if (tried == MovesTried || !(IsHeldError(error) || (replaced && error == ERROR_ACCESS_DENIED)))
             return false;
-        SleepMilliseconds(tried % 10);
+        QThread::msleep(tried % 10);
     }
     tempPath.clear();
     tempFile.close();

@@ -4,9 +4,7 @@
 
 #include <unistd.h>
 #include <QByteArray>
-#include <cerrno>
 #include <csignal>
-#include <ctime>
 
 QString ExecutablePath() {
     // readlink cuts the target to the buffer without saying so: a target that
@@ -19,12 +17,6 @@ QString ExecutablePath() {
         if (length < buffer.size())
             return FromNativePath(buffer.left(length));
         buffer.resize(buffer.size() * 2);
-    }
-}
-
-void SleepMilliseconds(int milliseconds) {
-    timespec remaining{milliseconds / 1000, (milliseconds % 1000) * 1000000L};
-    while (nanosleep(&remaining, &remaining) != 0 && errno == EINTR) {
     }
 }
 

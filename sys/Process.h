@@ -6,9 +6,6 @@
 // it cannot be read (no /proc, or a path too long for the kernel to report).
 QString ExecutablePath();
 
-// Blocks the calling thread for the given number of milliseconds.
-void SleepMilliseconds(int milliseconds);
-
 // Makes a write past the process's file size limit (ulimit -f) fail with an
 // error, as on a full disk, instead of ending the process. For the very start
 // of the program.

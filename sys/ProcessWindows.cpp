@@ -19,10 +19,6 @@ QString ExecutablePath() {
     }
 }
 
-void SleepMilliseconds(int milliseconds) {
-    Sleep(DWORD(milliseconds));
-}
-
 void IgnoreFileSizeLimitSignal() {
     // Windows has no file size limit that ends a process.
 }

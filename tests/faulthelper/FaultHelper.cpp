@@ -23,6 +23,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
+#include <QThread>
 
 #ifndef _WIN32
 #include <sys/resource.h>
@@ -41,7 +42,7 @@ int Hold(const QString& path, const QString& mode, int milliseconds) {
     std::puts("held");
     std::fflush(stdout);
     if (milliseconds >= 0) {
-        SleepMilliseconds(milliseconds);
+        QThread::msleep(milliseconds);
         return 0;
     }
     char buffer[64];

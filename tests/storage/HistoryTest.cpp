@@ -3,6 +3,9 @@
 #include "storage/HistoryLog.h"
 #include "support/TempFolder.h"
 
+#include "sys/Locale.h"
+
+#include <QDateTime>
 #include <QFile>
 #include <QRegularExpression>
 #include "support/QtPrinting.h"
@@ -12,6 +15,21 @@
 namespace {
 
 const QString Name = QStringLiteral("История.txt");
+
+TEST(NowText, IsTheLocalTimeAsDayMonthYearHoursMinutesSeconds) {
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+    const QString text = NowText();
+    const QDateTime after = QDateTime::currentDateTime().addSecs(1);
+
+    const QString separator = QRegularExpression::escape(TimeSeparator());
+    const QRegularExpression form(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d%1\\d\\d%1\\d\\d$").arg(separator));
+    ASSERT_TRUE(form.match(text).hasMatch()) << text.toStdString();
+    QString standard = text;
+    standard.replace(TimeSeparator(), u':');
+    const QDateTime read = QDateTime::fromString(standard, QStringLiteral("dd.MM.yyyy HH:mm:ss"));
+    EXPECT_GE(read, before.addMSecs(-before.time().msec()));
+    EXPECT_LE(read, after);
+}
 
 TEST(HistoryLines, HaveTheirFixedForms) {
     EXPECT_EQ(PlayerLine(QStringLiteral("Игрок"), QStringLiteral("05.03.2014 09:07:03")),

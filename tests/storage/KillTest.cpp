@@ -89,8 +89,8 @@ TEST(KilledWriter, AnAppenderLeavesTheOldHistoryAndWholeLinesNeverAPartOrANulByt
     int linesAdded = 0;
     for (int kill = 0; kill < Kills; ++kill) {
         const QString tag = QStringLiteral("k%1").arg(kill);
-        ASSERT_TRUE(KillAtWork(path, {QStringLiteral("append"), path, tag, QStringLiteral("1000000")},
-                               installation.wrapper()))
+        ASSERT_TRUE(
+            KillAtWork(path, {QStringLiteral("append"), path, tag, QStringLiteral("1000000")}, installation.wrapper()))
             << "kill " << kill;
         // Earlier rounds are checked whole at the end; each round's own lines here.
         const QByteArray added = BytesFrom(path, expected.size());
@@ -121,8 +121,8 @@ TEST(KilledWriter, AnInPlaceRewriteLeavesNoNulByteAndTheNextStartMendsTheFile) {
     if (!installation.holds())
         GTEST_SKIP() << "no folder that takes no new file: the file would be replaced, not rewritten in place";
     for (int kill = 0; kill < Kills; ++kill) {
-        ASSERT_TRUE(KillAtWork(path, {QStringLiteral("rewrite"), path, line, QStringLiteral("20")},
-                               installation.wrapper()))
+        ASSERT_TRUE(
+            KillAtWork(path, {QStringLiteral("rewrite"), path, line, QStringLiteral("20")}, installation.wrapper()))
             << "kill " << kill;
         const QByteArray left = folder.read(name);
         ASSERT_FALSE(left.contains('\0')) << "kill " << kill;

@@ -1,6 +1,6 @@
 // The game's folder among the player's data: on POSIX from XDG_DATA_HOME and
 // HOME, on Windows the roaming application data folder.
-#include "util/DataFolder.h"
+#include "util/Paths.h"
 
 #include "support/QtPrinting.h"
 

@@ -1,8 +1,7 @@
 // The folder beside the executable, wherever the executable lies: this test
 // program is started again from places of odd names and reports what it finds.
 #include "sys/NativePath.h"
-#include "util/ExeFolder.h"
-#include "util/Text.h"
+#include "util/Paths.h"
 
 #include "support/QtPrinting.h"
 
@@ -89,8 +88,8 @@ public:
     }
 
     bool placed = false;
-    QByteArray path;  // the folder that holds the executable
-    QString launchPath;   // the executable, through the links
+    QByteArray path;     // the folder that holds the executable
+    QString launchPath;  // the executable, through the links
 
 private:
     bool addLink(size_t level, const QByteArray& target, QByteArray& launch) {
@@ -142,8 +141,8 @@ public:
     ~OddPlace() { QDir(top).removeRecursively(); }
 
     bool placed = false;
-    QByteArray path;  // the folder that holds the executable
-    QString launchPath;   // the executable
+    QByteArray path;     // the folder that holds the executable
+    QString launchPath;  // the executable
 
 private:
     QString top;
