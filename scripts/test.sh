@@ -16,8 +16,11 @@ scripts/install-deps.sh test
 phase build quietly env KV_WARNINGS_AS_ERRORS=ON scripts/build.sh
 phase layering scripts/check-layers.sh
 phase format scripts/check-format.sh
-phase suite run_ctest --test-dir build -j2 -E '^EndToEnd\.'
-phase end-to-end run_ctest --test-dir build -R '^EndToEnd\.'
+phase suite run_ctest --test-dir build -j2 -E '^(EndToEnd|HighDensity)\.'
+phase end-to-end run_ctest --test-dir build -R '^EndToEnd\.PlayGame$'
+phase "wayland end-to-end" run_ctest --test-dir build -R '^EndToEnd\.Wayland$'
+phase "screen reader" run_ctest --test-dir build -R '^EndToEnd\.ScreenReader$'
+phase "high density" run_ctest --test-dir build -R '^HighDensity\.'
 phase fuzzing scripts/fuzz.sh
 phase "sanitizer build" quietly scripts/sanitize.sh build
 phase "sanitizer suite" scripts/sanitize.sh suite

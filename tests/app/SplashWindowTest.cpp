@@ -40,6 +40,9 @@ protected:
 TEST_F(ClosingWindow, DesignedLayout) {
     EXPECT_EQ(Splash.size(), QSize(400, 300));
     EXPECT_TRUE(Splash.windowFlags() & Qt::FramelessWindowHint);
+    // No title bar, but window lists and screen readers name it.
+    EXPECT_EQ(Splash.windowTitle(), QStringLiteral("Квадрола"));
+    EXPECT_FALSE(Splash.picture().accessibleName().isEmpty());
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     EXPECT_LE((Splash.frameGeometry().center() - screen.center()).manhattanLength(), 1);
 

@@ -219,6 +219,8 @@ TEST_F(ShownGameWindow, TheCommandsAnswerTheirShortcutKeys) {
     QTest::keyClick(Window.get(), Qt::Key_F2);
     EXPECT_EQ(Played().phase(), GamePhase::ShowingFrame);
     QTest::keyClick(Window.get(), Qt::Key_F1);
+    // The commands that open a dialog run once the key has been answered.
+    QCoreApplication::processEvents();
     EXPECT_EQ(Played().phase(), GamePhase::Idle);
     QTest::keyClick(Window.get(), Qt::Key_F4, Qt::AltModifier);
     EXPECT_FALSE(Window->isVisible());
