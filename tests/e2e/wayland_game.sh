@@ -60,6 +60,15 @@ owned_by_game() {
   dialog=$(toplevel_titled "$1") || fail "no toplevel \"$1\""
   grep -q -F "$dialog.set_parent($game)" "$out/wayland.log" || fail "\"$1\" is not owned by the game window $game"
 }
+# A toplevel that cannot change size tells the compositor so (minimum =
+# maximum), which offers no maximise for it.
+fixed_size() {
+  local toplevel least most
+  toplevel=$(toplevel_titled "$1") || fail "no toplevel \"$1\""
+  least=$(grep -F "$toplevel.set_min_size(" "$out/wayland.log" | tail -n 1 | grep -o '(.*)')
+  most=$(grep -F "$toplevel.set_max_size(" "$out/wayland.log" | tail -n 1 | grep -o '(.*)')
+  [ -n "$least" ] && [ "$least" = "$most" ] || fail "\"$1\" may change size: minimum $least, maximum $most"
+}
 # The mean grey of the middle of the screen, where the closing window stands, 0 to 1.
 middle_brightness() {
   player grim -g '490,412 300x200' "$out/middle.png" 2>/dev/null &&
@@ -89,9 +98,12 @@ wait_window 'Квадрола' 5
 shown 'Ввод имени' && fail "the name prompt opened during the splash"
 grim_shot() { player grim "$out/$1.png"; }
 grim_shot 01-splash
+grep -q -F 'set_title("Квадрола")' "$out/wayland.log" || fail "the splash has no title"
 
 wait_window 'Ввод имени' 10
 owned_by_game 'Ввод имени'
+fixed_size 'Ввод имени'
+fixed_size 'Квадрола'
 sleep 1
 keys_to 'Ввод имени' -d 120 'иВАН'
 sleep 0.3
@@ -119,6 +131,7 @@ settings='Параметры игры (настройки игры)'
 keys_to 'Квадрола' -k F5
 wait_window "$settings" 5
 owned_by_game "$settings"
+fixed_size "$settings"
 keys_to "$settings" -k Return
 wait_gone "$settings" 5
 wait_line "$history" 3 5
@@ -130,6 +143,7 @@ help='Справка по программе "Квадрола"'
 keys_to 'Квадрола' -k F1
 wait_window "$help" 5
 owned_by_game "$help"
+fixed_size "$help"
 grim_shot 04-help
 keys_to "$help" -k Tab
 keys_to "$help" -k Return

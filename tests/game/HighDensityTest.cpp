@@ -95,7 +95,10 @@ TEST_F(HighDensity, TheWindowIsItsSizeInDevicePixels) {
     ASSERT_TRUE(info.waitForFinished(10000));
     const QString answer = QString::fromLocal8Bit(info.readAllStandardOutput());
     const auto size = [&](const char* name) {
-        return QRegularExpression(QStringLiteral("%1: (\\d+)").arg(QLatin1String(name))).match(answer).captured(1).toInt();
+        return QRegularExpression(QStringLiteral("%1: (\\d+)").arg(QLatin1String(name)))
+            .match(answer)
+            .captured(1)
+            .toInt();
     };
     EXPECT_EQ(size("Width"), std::lround(Window->width() * Ratio())) << answer.toStdString();
     EXPECT_EQ(size("Height"), std::lround(Window->height() * Ratio())) << answer.toStdString();

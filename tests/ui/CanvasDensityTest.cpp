@@ -44,14 +44,14 @@ class CanvasDensity : public ::testing::TestWithParam<DensityCase> {};
 TEST_P(CanvasDensity, FrameSidesAreEquallyWideAndTheSquareStaysSquare) {
     const qreal ratio = GetParam().ratio;
     const int pixels = int(std::lround(500 * ratio));
-    for (const qint64 side : {150, 151, 47}) {
-        for (const qint64 width : {1, 2, 5}) {
+    for (const int side : {150, 151, 47}) {
+        for (const int width : {1, 2, 5}) {
             QImage picture(pixels, pixels, QImage::Format_RGB32);
             picture.fill(Qt::white);
             Canvas canvas(picture);
             canvas.deviceRatio = ratio;
             canvas.penColor = Blue;
-            const qint64 offset = (500 - side) / 2;
+            const int offset = (500 - side) / 2;
             canvas.frame(offset, offset, offset + side, offset + side, width);
 
             const int ring = int(std::lround(width * ratio));
