@@ -158,17 +158,16 @@ fi
 game_pid=$!
 start=$SECONDS
 
-# The splash alone for three seconds.
+# The splash alone for three seconds. What the window system holds of each
+# window is checked on Linux; Wine's translation of it is its own.
+if ! under_wine; then
+  splash_shown() { [ "$(size_of "$(game_process_window)")" = "$splash_size" ]; }
+  wait_until 10 "the splash is not shown" splash_shown
+  caption_is "$(game_process_window)" 'Квадрола'
+fi
 sleep 1.5
 [ -z "$(window '^Квадрола$')" ] || fail "the game window opened during the splash"
 shot 01-splash
-# What the window system holds of each window is checked on Linux; Wine's
-# translation of it is its own.
-if ! under_wine; then
-  splash=$(game_process_window)
-  [ "$(size_of "$splash")" = "$splash_size" ] || fail "the splash is not shown"
-  caption_is "$splash" 'Квадрола'
-fi
 
 # The game window and, on its first tick, the name prompt.
 wait_window '^Квадрола$' "$starting" >/dev/null
