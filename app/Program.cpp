@@ -1,19 +1,22 @@
 #include "app/Program.h"
 
 #include "app/GameIcon.h"
+#include "app/NoFilesNotice.h"
 #include "app/SplashWindow.h"
 #include "author/KeySequenceWatcher.h"
 #include "dialogs/HelpWindow.h"
 #include "dialogs/SettingsDialog.h"
+#include "dialogs/StatisticsWindow.h"
 #include "game/GameWindow.h"
 #include "model/GameTitle.h"
+#include "storage/JournalStatistics.h"
 #include "storage/LineFiles.h"
 #include "storage/PlayerFolder.h"
 #include "sys/ErrorMode.h"
 #include "ui/ErrorGuard.h"
+#include "ui/FirstPaintReport.h"
 #include "ui/Fonts.h"
 #include "ui/KeyState.h"
-#include "ui/ShownProbe.h"
 #include "util/DataFolder.h"
 #include "util/ExeFolder.h"
 
@@ -54,7 +57,7 @@ Program::~Program() = default;
 // on stay unread.
 void Program::loadFiles() {
     settingsFile.load(GameTitle);
-    history.open();
+    history.createIfMissing();
     Guarded([this] {
         settingsFile.readInto(settings);
         settingsRead = true;
@@ -72,6 +75,9 @@ void Program::buildHiddenWindows() {
     help = std::make_unique<HelpWindow>();
     connect(game.get(), &GameWindow::settingsRequested, settingsWindow.get(), &QDialog::exec);
     connect(game.get(), &GameWindow::helpRequested, help.get(), &QDialog::exec);
+    statistics = std::make_unique<StatisticsWindow>([this] { return FoundJournalPath(history.path()); });
+    connect(game.get(), &GameWindow::statisticsRequested, this,
+            [this] { statistics->openFor(game->game().playerName()); });
 }
 
 GameWindow& Program::gameWindow() {
@@ -87,6 +93,11 @@ SettingsDialog& Program::settingsDialog() {
 HelpWindow& Program::helpWindow() {
     buildHiddenWindows();
     return *help;
+}
+
+StatisticsWindow& Program::statisticsWindow() {
+    buildHiddenWindows();
+    return *statistics;
 }
 
 int Program::run() {
@@ -106,6 +117,9 @@ void Program::terminate() {
 }
 
 int RunProgram() {
-    Program program(PlayerFolder(ExeFolder(), GameDataFolder()));
+    const std::optional<QString> folder = PlayerFolder(ExeFolder(), GameDataFolders());
+    if (!folder)
+        ShowNoFilesNotice();
+    Program program(folder);
     return program.run();
 }

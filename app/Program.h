@@ -19,6 +19,7 @@ class KeySequenceWatcher;
 class KeyStateTable;
 class SettingsDialog;
 class SplashWindow;
+class StatisticsWindow;
 
 class Program : public QObject {
     Q_OBJECT
@@ -39,6 +40,7 @@ public:
     GameWindow& gameWindow();
     SettingsDialog& settingsDialog();
     HelpWindow& helpWindow();
+    StatisticsWindow& statisticsWindow();
 
 private:
     void loadFiles();
@@ -56,6 +58,7 @@ private:
     std::unique_ptr<GameWindow> game;
     std::unique_ptr<SettingsDialog> settingsWindow;
     std::unique_ptr<HelpWindow> help;
+    std::unique_ptr<StatisticsWindow> statistics;
     bool terminateRequested = false;
 };
 

@@ -1,10 +1,10 @@
 #include "app/SplashWindow.h"
 
 #include "model/GameTitle.h"
+#include "ui/CentreOnScreen.h"
 #include "ui/ErrorGuard.h"
 #include "ui/Fonts.h"
 #include "ui/PlatformAbilities.h"
-#include "ui/Position.h"
 #include "ui/ShowModal.h"
 #include "ui/TimerPeriod.h"
 #include "ui/WindowSystemFlush.h"
@@ -78,7 +78,7 @@ void SplashWindow::setOpacity(int value) {
 }
 
 void SplashWindow::onPhaseTick() {
-    if (!gameWindowClosed && !gameWindow().isVisible()) {
+    if (!gameWindowWasClosed && !gameWindow().isVisible()) {
         // The tick is stopped while the game runs in its nested loop, so it
         // is never re-entered.
         phaseClock.stop();
@@ -89,7 +89,7 @@ void SplashWindow::onPhaseTick() {
         phaseClock.start();
         SetTimerPeriod(phaseClock, FadeStepMs);
         blinkClock.start();
-        gameWindowClosed = true;
+        gameWindowWasClosed = true;
     }
     setOpacity(alpha - 1);
     if (alpha == 0)

@@ -33,7 +33,7 @@ public:
 
     // False until the game window has been shown and closed again; from then
     // on the phase ticks only fade.
-    bool gameShown() const { return gameWindowClosed; }
+    bool gameWindowClosed() const { return gameWindowWasClosed; }
 
     const QTimer& phaseTimer() const { return phaseClock; }
     const QTimer& blinkTimer() const { return blinkClock; }
@@ -66,6 +66,6 @@ private:
     QTimer blinkClock;  // the notice's blinking
     int alpha = 255;
     QGraphicsOpacityEffect* paintedFade = nullptr;  // where whole windows cannot be translucent
-    bool gameWindowClosed = false;
+    bool gameWindowWasClosed = false;
     bool painted = false;
 };

@@ -1,8 +1,9 @@
-// Program entry: "--help" and "--version" are answered without a window or a
-// file; Qt reads its own options; every other argument is ignored.
+// Program entry: "--help", "--version" and "--statistics" are answered
+// without a window, and the first two without a file; Qt reads its own options; every other argument is ignored.
 #include "app/CommandLine.h"
 #include "app/DisplayCheck.h"
 #include "app/Program.h"
+#include "app/StatisticsCommand.h"
 #include "sys/Console.h"
 #include "sys/NativePath.h"
 #include "sys/Process.h"
@@ -19,6 +20,10 @@ int main(int argc, char** argv) {
         PrintToParentConsole();
         std::fputs(answer->toUtf8().constData(), stdout);
         return 0;
+    }
+    if (const std::optional<StatisticsRequest> request = StatisticsRequestOf(arguments)) {
+        PrintToParentConsole();
+        return PrintStatistics(*request);
     }
     if (const QString missing = MissingDisplayMessage(); !missing.isEmpty()) {
         std::fprintf(stderr, "%s\n", missing.toUtf8().constData());

@@ -1,11 +1,20 @@
-// The cost of appending one history line, against the floor: reading the same
-// bytes and rewriting them atomically with plain C stdio (temporary file,
-// fflush + fsync, rename). Prints the medians per history size.
+// The cost of appending one history line, against two floors written with
+// plain C stdio: the copy (read the file whole, write it with the line to a
+// temporary file, fflush + fsync, rename) and the bare append (open for
+// appending, fwrite, fflush + fdatasync). Then the game's two risks on a big
+// history: copies of the game appending at once (lines lost), and the
+// longest time one line keeps the game waiting.
+//
+//   bench_append_line [folder]   the files go to a temporary folder in `folder`
+//                                (default: the system's), removed at the end
 #include "storage/LineFiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <algorithm>
 #include <chrono>
@@ -18,8 +27,12 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 const QString Line = QStringLiteral("   Поражение! Ошибка -12 пикселов!");
+const std::string LineBytes =
+    "   \xCF\xEE\xF0\xE0\xE6\xE5\xED\xE8\xE5! \xCE\xF8\xE8\xE1\xEA\xE0 -12 "
+    "\xEF\xE8\xEA\xF1\xE5\xEB\xEE\xE2!\r\n";
 
-QByteArray HistoryOfSize(qsizetype size) {
+// Lines of a history as the game writes them, `size` bytes or a little more.
+QByteArray HistoryOfSize(qint64 size) {
     QByteArray history;
     history.reserve(size + 64);
     for (int game = 0; history.size() < size; ++game)
@@ -28,23 +41,28 @@ QByteArray HistoryOfSize(qsizetype size) {
     return history;
 }
 
-void WriteBytes(const QString& path, const QByteArray& bytes) {
+// A history of `size` bytes: up to 64 MiB written whole; beyond, a hole with
+// 1 MiB of lines at each end, so that gigabytes take neither minutes nor disk.
+bool MakeHistory(const QString& path, qint64 size) {
+    constexpr qint64 WrittenWhole = qint64(64) << 20;
+    const QByteArray edge = HistoryOfSize(size <= WrittenWhole ? size : 1 << 20);
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        std::fprintf(stderr, "cannot prepare %s\n", qPrintable(path));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(edge) != edge.size())
+        return false;
+    if (size <= WrittenWhole)
+        return true;
+    return file.seek(size - edge.size()) && file.write(edge) == edge.size();
 }
 
-// Read whole, add the line, write a temporary file, flush it to the disk and
-// rename it over the original.
-void FloorAppend(const std::string& path, const std::string& line) {
+void FloorCopy(const std::string& path) {
     std::vector<char> bytes;
     if (FILE* in = std::fopen(path.c_str(), "rb")) {
-        char buffer[61440];
-        for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, in)) > 0;)
-            bytes.insert(bytes.end(), buffer, buffer + got);
+        std::vector<char> buffer(61440);
+        for (size_t got; (got = std::fread(buffer.data(), 1, buffer.size(), in)) > 0;)
+            bytes.insert(bytes.end(), buffer.data(), buffer.data() + got);
         std::fclose(in);
     }
-    bytes.insert(bytes.end(), line.begin(), line.end());
+    bytes.insert(bytes.end(), LineBytes.begin(), LineBytes.end());
     const std::string temp = path + ".tmp";
     FILE* out = std::fopen(temp.c_str(), "wb");
     if (!out)
@@ -54,6 +72,15 @@ void FloorAppend(const std::string& path, const std::string& line) {
     fsync(fileno(out));
     std::fclose(out);
     std::rename(temp.c_str(), path.c_str());
+}
+
+void FloorAppend(const std::string& path) {
+    if (FILE* out = std::fopen(path.c_str(), "ab")) {
+        std::fwrite(LineBytes.data(), 1, LineBytes.size(), out);
+        std::fflush(out);
+        fdatasync(fileno(out));
+        std::fclose(out);
+    }
 }
 
 template <class Step>
@@ -69,41 +96,119 @@ double Median(std::vector<double> values) {
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-struct TSize {
+qint64 LinesIn(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    qint64 lines = 0;
+    while (!file.atEnd()) {
+        const QByteArray piece = file.read(1 << 20);
+        lines += piece.count('\n');
+    }
+    return lines;
+}
+
+struct Size {
     const char* Label;
-    qsizetype Bytes;
+    qint64 Bytes;
     int Runs;
+    int CopyRuns;  // the copy floor is slow on big files
 };
+
+void OneAppend(const QDir& folder) {
+    const QString ours = folder.filePath(QStringLiteral("История.txt"));
+    const QString copy = folder.filePath(QStringLiteral("copy.txt"));
+    const QString append = folder.filePath(QStringLiteral("append.txt"));
+    const std::string copyPath = QFile::encodeName(copy).toStdString();
+    const std::string appendPath = QFile::encodeName(append).toStdString();
+    std::printf("one append, median ms\n%-8s %5s %12s %12s %12s %10s %10s\n", "history", "runs", "AppendLine",
+                "copy floor", "append floor", "/copy", "/append");
+    const Size sizes[] = {{"10 KB", 10 << 10, 200, 200}, {"100 MB", 100 << 20, 20, 5}, {"2 GB", 2000000000, 5, 2}};
+    for (const Size& size : sizes) {
+        if (!MakeHistory(ours, size.Bytes) || !MakeHistory(copy, size.Bytes) || !MakeHistory(append, size.Bytes)) {
+            std::fprintf(stderr, "cannot prepare the %s files\n", size.Label);
+            return;
+        }
+        const qint64 before = QFile(ours).size();
+        std::vector<double> oursTimes, copyTimes, appendTimes;
+        // Alternate them so that all meet the same state of the disk.
+        for (int run = 0; run < size.Runs; ++run) {
+            oursTimes.push_back(MillisecondsOf([&] { AppendLine(ours, Line); }));
+            appendTimes.push_back(MillisecondsOf([&] { FloorAppend(appendPath); }));
+            if (run < size.CopyRuns)
+                copyTimes.push_back(MillisecondsOf([&] { FloorCopy(copyPath); }));
+        }
+        const qint64 expected = before + size.Runs * qint64(LineBytes.size());
+        if (QFile(ours).size() != expected)
+            std::fprintf(stderr, "%s: AppendLine left %lld bytes, not %lld\n", size.Label,
+                         static_cast<long long>(QFile(ours).size()), static_cast<long long>(expected));
+        const double oursMedian = Median(oursTimes);
+        const double copyMedian = Median(copyTimes);
+        const double appendMedian = Median(appendTimes);
+        std::printf("%-8s %5d %12.3f %12.3f %12.3f %10.2f %10.2f\n", size.Label, size.Runs, oursMedian, copyMedian,
+                    appendMedian, oursMedian / copyMedian, oursMedian / appendMedian);
+        std::fflush(stdout);
+        for (const QString& path : {ours, copy, append})
+            QFile::remove(path);
+    }
+}
+
+// `copies` processes append `lines` lines each at the same time.
+void CopiesAtOnce(const QDir& folder, int copies, int lines, qint64 bytes) {
+    const QString path = folder.filePath(QStringLiteral("История.txt"));
+    if (!MakeHistory(path, bytes))
+        return;
+    const qint64 before = LinesIn(path);
+    const auto start = Clock::now();
+    std::vector<pid_t> children;
+    for (int copy = 0; copy < copies; ++copy) {
+        const pid_t child = fork();
+        if (child == 0) {
+            for (int line = 0; line < lines; ++line)
+                AppendLine(path, QStringLiteral("copy %1 line %2").arg(copy).arg(line));
+            _exit(0);
+        }
+        children.push_back(child);
+    }
+    for (const pid_t child : children)
+        waitpid(child, nullptr, 0);
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    const qint64 added = LinesIn(path) - before;
+    const qint64 wanted = qint64(copies) * lines;
+    std::printf("\n%d copies x %d appends on %lld MB: %lld of %lld lines lost, %.1f s in all\n", copies, lines,
+                static_cast<long long>(bytes >> 20), static_cast<long long>(wanted - added),
+                static_cast<long long>(wanted), seconds);
+    std::fflush(stdout);
+    QFile::remove(path);
+}
+
+// The longest and the median time one line keeps the game's thread waiting.
+void Stall(const QDir& folder, qint64 bytes, int lines) {
+    const QString path = folder.filePath(QStringLiteral("История.txt"));
+    if (!MakeHistory(path, bytes))
+        return;
+    std::vector<double> times;
+    for (int line = 0; line < lines; ++line)
+        times.push_back(MillisecondsOf([&] { AppendLine(path, Line); }));
+    std::printf("\nstall per line on %lld MB, %d lines: longest %.3f ms, median %.3f ms\n",
+                static_cast<long long>(bytes >> 20), lines, *std::max_element(times.begin(), times.end()),
+                Median(times));
+    QFile::remove(path);
+}
 
 }  // namespace
 
-int main() {
-    QTemporaryDir folder;
-    const QString ours = folder.filePath(QStringLiteral("История.txt"));
-    const QString floor = folder.filePath(QStringLiteral("floor.txt"));
-    const std::string floorPath = QFile::encodeName(floor).toStdString();
-    const std::string floorLine =
-        "   \xCF\xEE\xF0\xE0\xE6\xE5\xED\xE8\xE5! \xCE\xF8\xE8\xE1\xEA\xE0 -12 "
-        "\xEF\xE8\xEA\xF1\xE5\xEB\xEE\xE2!\r\n";
-
-    std::printf("folder: %s\n", qPrintable(folder.path()));
-    std::printf("%-8s %5s %16s %16s %7s\n", "history", "runs", "AppendLine ms", "floor ms", "ratio");
-    for (const TSize size : {TSize{"10 KB", 10 << 10, 200}, TSize{"1 MB", 1 << 20, 60}, TSize{"10 MB", 10 << 20, 21}}) {
-        const QByteArray history = HistoryOfSize(size.Bytes);
-        WriteBytes(ours, history);
-        WriteBytes(floor, history);
-        std::vector<double> oursTimes, floorTimes;
-        // Alternate the two so that both meet the same state of the disk.
-        for (int run = 0; run < size.Runs; ++run) {
-            oursTimes.push_back(MillisecondsOf([&] { AppendLine(ours, Line); }));
-            floorTimes.push_back(MillisecondsOf([&] { FloorAppend(floorPath, floorLine); }));
-        }
-        if (QFile(ours).size() != QFile(floor).size())
-            std::fprintf(stderr, "the two files differ in size: the comparison is void\n");
-        const double oursMedian = Median(oursTimes);
-        const double floorMedian = Median(floorTimes);
-        std::printf("%-8s %5d %16.3f %16.3f %7.2f\n", size.Label, size.Runs, oursMedian, floorMedian,
-                    oursMedian / floorMedian);
+int main(int argc, char** argv) {
+    const QString base = argc > 1 ? QFile::decodeName(argv[1]) : QDir::tempPath();
+    QTemporaryDir temporary(base + QStringLiteral("/bench_append_line-XXXXXX"));
+    if (!temporary.isValid()) {
+        std::fprintf(stderr, "cannot make a folder in %s\n", qPrintable(base));
+        return 1;
     }
+    const QDir folder(temporary.path());
+    std::printf("folder: %s\n", qPrintable(folder.path()));
+    OneAppend(folder);
+    CopiesAtOnce(folder, 8, 50, qint64(100) << 20);
+    Stall(folder, qint64(700) << 20, 20);
     return 0;
 }

@@ -68,7 +68,7 @@ elseif(WIN32)
     list(APPEND kv_runtime_dlls ${found})
   endforeach()
   install(TARGETS kvadrola RUNTIME DESTINATION .)
-  install(FILES ${kv_staged}/README.md ${kv_runtime_dlls} $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui>
+  install(FILES ${kv_staged}/README.md ${CMAKE_SOURCE_DIR}/LICENSE ${kv_runtime_dlls} $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui>
                 $<TARGET_FILE:Qt6::Widgets> DESTINATION .)
   install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
   install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
@@ -81,7 +81,8 @@ elseif(WIN32)
   ]])
 else()
   install(TARGETS kvadrola RUNTIME DESTINATION .)
-  install(FILES ${kv_staged}/README.md ${CMAKE_SOURCE_DIR}/resources/kvadrola.svg DESTINATION .)
+  install(FILES ${kv_staged}/README.md ${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_SOURCE_DIR}/resources/kvadrola.svg
+          DESTINATION .)
   install(FILES ${CMAKE_SOURCE_DIR}/resources/icons/kvadrola-256.png DESTINATION . RENAME kvadrola.png)
   # The folder is known only once unpacked or installed: the entry starts the
   # executable that lies beside it (%k, the entry's own path).

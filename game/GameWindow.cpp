@@ -5,10 +5,10 @@
 #include "model/GameTitle.h"
 #include "model/StatusTexts.h"
 #include "storage/HistoryLog.h"
+#include "ui/CentreOnScreen.h"
 #include "ui/ErrorGuard.h"
 #include "ui/Fonts.h"
 #include "ui/PlatformAbilities.h"
-#include "ui/Position.h"
 #include "ui/TimerPeriod.h"
 #include "ui_GameWindow.h"
 #include "util/Numbers.h"
@@ -41,8 +41,8 @@ GameWindow::GameWindow(const GameSettings& settings, HistoryLog& historyLog, QWi
     ui->field->setFocusPolicy(Qt::StrongFocus);
     ui->field->setFocus();
     model.setFieldWidth(ui->field->width());
-    clock.setTimerType(Qt::PreciseTimer);
-    clock.setInterval(Game::IdleInterval);
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.setInterval(Game::IdleInterval);
     connectHandlers();
 }
 
@@ -84,6 +84,8 @@ void GameWindow::connectHandlers() {
             Qt::QueuedConnection);
     connect(ui->exitAction, &QAction::triggered, this, &QWidget::close);
     connect(ui->helpAction, &QAction::triggered, this, Handler(this, &GameWindow::openHelp), Qt::QueuedConnection);
+    connect(ui->statisticsAction, &QAction::triggered, this, Handler(this, &GameWindow::openStatistics),
+            Qt::QueuedConnection);
     connect(ui->field, &FieldView::pressed, this, Handler(this, &GameWindow::onFieldPressed));
     // The click without a mouse: only while this window is active, so never
     // under a dialog; a held key clicks once.
@@ -92,7 +94,7 @@ void GameWindow::connectHandlers() {
         click->setAutoRepeat(false);
         connect(click, &QShortcut::activated, this, Handler(this, &GameWindow::onFieldPressed));
     }
-    connect(&clock, &QTimer::timeout, this, Handler(this, &GameWindow::onTick));
+    connect(&timer, &QTimer::timeout, this, Handler(this, &GameWindow::onTick));
 }
 
 void GameWindow::layOutField(qint32 width, qint32 height) {
@@ -104,24 +106,25 @@ void GameWindow::layOutField(qint32 width, qint32 height) {
     model.setFieldWidth(width);
 }
 
-// The clock runs only while the window is shown (minimised included), so the
+// The timer runs only while the window is shown (minimised included), so the
 // window built behind the splash wakes nobody until the game begins.
 void GameWindow::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
         CentreOnScreen(this);
-        clock.start();
+        timer.start();
     }
     QMainWindow::showEvent(event);
 }
 
 void GameWindow::hideEvent(QHideEvent* event) {
     if (!event->spontaneous())
-        clock.stop();
+        timer.stop();
     QMainWindow::hideEvent(event);
 }
 
 void GameWindow::newGame() {
     render(model.newGame());
+    wakeTimer();
 }
 
 void GameWindow::openSettings() {
@@ -132,11 +135,16 @@ void GameWindow::openHelp() {
     returnToIdleAround(&GameWindow::helpRequested);
 }
 
+void GameWindow::openStatistics() {
+    returnToIdleAround(&GameWindow::statisticsRequested);
+}
+
 void GameWindow::returnToIdleAround(void (GameWindow::*request)()) {
     model.returnToIdle();
     ui->field->showPointer();
     emit(this->*request)();
     ui->field->wipe();
+    wakeTimer();
 }
 
 // A screen reader speaks the focused field's new name: what is written on
@@ -159,9 +167,9 @@ void GameWindow::onTick() {
         return;
     if (model.needsPlayerName()) {
         // The name prompt is modal: no tick may run inside it.
-        clock.stop();
+        timer.stop();
         settlePlayerName();
-        clock.start();
+        timer.start();
     }
     render(model.tick());
 }
@@ -172,6 +180,13 @@ void GameWindow::settlePlayerName() {
 
 void GameWindow::onFieldPressed() {
     render(model.press());
+    wakeTimer();
+}
+
+// A running timer keeps its rhythm: the shrinking's ticks are not shifted by a press.
+void GameWindow::wakeTimer() {
+    if (isVisible() && !timer.isActive())
+        timer.start();
 }
 
 // A long name of wide letters would run past the window's edge: the status
@@ -205,7 +220,9 @@ void GameWindow::render(const GameUpdate& update) {
     if (update.showKeysHint)
         ui->keysHintLabel->setCaption(KeysHint());
     if (update.tickInterval)
-        SetTimerPeriod(clock, *update.tickInterval);
+        SetTimerPeriod(timer, *update.tickInterval);
+    if (update.fieldSettled)
+        timer.stop();
     if (update.pointerToWindowCorner)
         movePointerOutOfTheWay();
     if (model.phase() != GamePhase::Shrinking)

@@ -1,8 +1,9 @@
 #pragma once
 // The game window: the playing field, the status labels, the menu and the
 // game clock. It shows its Game and forwards the field's presses, the clock's
-// ticks and the menu's commands to it; the settings dialog and the help
-// window are opened by whoever listens to its requests.
+// ticks and the menu's commands to it; the clock rests while the field has
+// nothing new to show. The settings dialog and the help window are opened by
+// whoever listens to its requests.
 #include "model/Game.h"
 
 #include <QMainWindow>
@@ -27,14 +28,15 @@ public:
     void layOutField(qint32 width, qint32 height);
 
     Game& game() { return model; }
-    const QTimer& tickTimer() const { return clock; }
+    const QTimer& tickTimer() const { return timer; }
     FieldView& field() const;
     const TextLabel& statusLabel() const;
     const TextLabel& keysHintLabel() const;
 
-    void newGame();       // "Новая игра", F2
-    void openSettings();  // "Параметры...", F5
-    void openHelp();      // "Вызов справки...", F1
+    void newGame();         // "Новая игра", F2
+    void openSettings();    // "Параметры...", F5
+    void openHelp();        // "Вызов справки...", F1
+    void openStatistics();  // "Статистика...", F3
     void onTick();
     void onFieldPressed();
 
@@ -43,6 +45,7 @@ signals:
     // to the welcome screen first.
     void settingsRequested();
     void helpRequested();
+    void statisticsRequested();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -57,9 +60,10 @@ private:
     void nameField(const QString& text);
     void movePointerOutOfTheWay();
     void returnToIdleAround(void (GameWindow::*request)());
+    void wakeTimer();
 
     std::unique_ptr<Ui::GameWindow> ui;
     Game model;
     HistoryLog& history;
-    QTimer clock;
+    QTimer timer;
 };

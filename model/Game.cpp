@@ -53,9 +53,11 @@ GameUpdate Game::tick() {
         update.status = GamePhase::Won;
     }
     if (currentPhase == GamePhase::Lost) {
-        update.field.append(DefeatTexts{name, red});
+        update.field.append(DefeatTexts{name, decidedError});
         update.status = GamePhase::Lost;
     }
+    // Only the shrinking changes the field from one tick to the next.
+    update.fieldSettled = currentPhase != GamePhase::Shrinking;
     return update;
 }
 
@@ -88,11 +90,11 @@ void Game::decide(GameUpdate& update) {
     const qint64 band = 2 * qint64(settings.frameWidth);
     if (shortfall < 0 || shortfall > band) {
         currentPhase = GamePhase::Lost;
-        red = qint32(shortfall > 0 ? shortfall - band : shortfall);
-        update.history.append(GameLost{red});
+        decidedError = qint32(shortfall > 0 ? shortfall - band : shortfall);
+        update.history.append(GameLost{decidedError});
     } else {
         currentPhase = GamePhase::Won;
-        red = qint32(shortfall);
+        decidedError = qint32(shortfall);
         update.history.append(GameWon{});
     }
     update.tickInterval = IdleInterval;

@@ -19,8 +19,11 @@ public:
     void setFieldWidth(qint32 width) { fieldWidth = width; }
 
     GamePhase phase() const { return currentPhase; }
-    // The red square's side while it shrinks; the error once a game is decided.
-    qint32 redSize() const { return red; }
+    // The red square's side, as it last was.
+    qint32 redSide() const { return red; }
+    // The error of the decided game in pixels: 0 to twice the frame's width
+    // for a win, negative when pressed too early.
+    qint32 error() const { return decidedError; }
     const QString& playerName() const { return name; }
 
     // The first idle tick asks for the name; the player is asked once a run.
@@ -50,5 +53,6 @@ private:
     qint32 fieldWidth = 0;
     GamePhase currentPhase = GamePhase::Idle;
     qint32 red = 0;
+    qint32 decidedError = 0;
     QString name;
 };

@@ -16,4 +16,7 @@ struct GameUpdate {
     bool showKeysHint = false;           // the idle screen's keys hint
     std::optional<qint32> tickInterval;  // the game clock's new period, ms
     bool pointerToWindowCorner = false;  // move the mouse pointer out of the field's way
+    // The field now shows all its phase has to show: more ticks would draw the
+    // same pixels, so the clock may rest until the next press, key or command.
+    bool fieldSettled = false;
 };

@@ -18,13 +18,13 @@ case "${1:-}" in
   windows)
     packages+=(
       dpkg-dev g++-mingw-w64-x86-64-posix libgtest-dev wine wine64
-      xvfb xdotool x11-utils x11-xkb-utils imagemagick
+      xvfb xdotool x11-utils x11-xkb-utils imagemagick xclip
     )
     ;;
   test)
     packages+=(
       dpkg-dev libgtest-dev
-      xvfb xdotool x11-utils x11-xkb-utils imagemagick locales-all strace
+      xvfb xdotool x11-utils x11-xkb-utils imagemagick xclip locales-all strace
       dbus-daemon at-spi2-core python3-pyatspi sway wtype grim jq
       clang libclang-rt-14-dev clang-format
       desktop-file-utils appstream lintian man-db

@@ -19,7 +19,9 @@ phase build quietly env KV_WARNINGS_AS_ERRORS=ON scripts/build.sh
 phase layering scripts/check-layers.sh
 phase format scripts/check-format.sh
 phase suite run_ctest --test-dir build -j2 -E '^(EndToEnd|HighDensityScreen)\.'
-phase end-to-end run_ctest --test-dir build -R '^EndToEnd\.PlayGame$'
+phase end-to-end run_ctest --test-dir build -R '^EndToEnd\.(PlayGame|PlayerFiles)$'
+# A game replayed after lost keys passes, but is not kept quiet.
+cat build/e2e/replayed.txt 2>/dev/null || true
 phase "wayland end-to-end" run_ctest --test-dir build -R '^EndToEnd\.Wayland$'
 phase "screen reader" run_ctest --test-dir build -R '^EndToEnd\.ScreenReader$'
 phase "high density" run_ctest --test-dir build -R '^HighDensityScreen\.'

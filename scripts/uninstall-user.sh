@@ -8,7 +8,7 @@ dir="$data/kvadrola"
 rm -f "$data/applications/io.github.kvadrola.Kvadrola.desktop" "$data"/icons/hicolor/*/apps/io.github.kvadrola.Kvadrola.*
 # What installs before the desktop entry had its own id left behind.
 rm -f "$data/applications/kvadrola.desktop" "$data"/icons/hicolor/*/apps/kvadrola.png
-rm -f "$dir/kvadrola" "$dir/README.md" "$dir/kvadrola.png" "$dir/kvadrola.svg" "$dir/io.github.kvadrola.Kvadrola.desktop"
+rm -f "$dir/kvadrola" "$dir/README.md" "$dir/LICENSE" "$dir/kvadrola.png" "$dir/kvadrola.svg" "$dir/io.github.kvadrola.Kvadrola.desktop"
 if [ "${1:-}" = "--purge" ]; then
   rm -f "$dir/Программа.ini" "$dir/История.txt"
 fi

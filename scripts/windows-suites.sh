@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs the Windows suites of build-windows/ (util, model, storage; built by
+# Runs the Windows suites of build-windows/ (sys, util, model, storage; built by
 # scripts/build-windows.sh) under Wine with no display, one CTest test each:
 # a line per suite, and of a failing suite only its failing tests and its
 # closing lines. Fails when any suite fails.

@@ -1,5 +1,6 @@
 #include "storage/EntrySearch.h"
 
+#include "sys/FileAccess.h"
 #include "sys/Folder.h"
 #include "sys/NativePath.h"
 #include "util/Text.h"
@@ -31,8 +32,17 @@ TEntrySearch SearchEntry(const QString& path) {
         search.NameTaken = true;
         // The entry spelled exactly as asked wins over other spellings.
         const bool better = !search.Found() || entry.Name == fileName;
-        if (entry.Kind == TEntryKind::RegularFile && better)
+        if (!better)
+            continue;
+        if (entry.Kind == TEntryKind::RegularFile) {
             search.FilePath = ToNativePath(folder + entry.Name);
+            search.Linked = false;
+        } else if (entry.Kind == TEntryKind::SymbolicLink) {
+            if (const std::optional<QString> file = FollowedLink(folder + entry.Name)) {
+                search.FilePath = ToNativePath(*file);
+                search.Linked = true;
+            }
+        }
     }
     return search;
 }

@@ -5,9 +5,13 @@
 #include <QString>
 
 struct TEntrySearch {
-    // The on-disk path of the accepted entry: a regular file whose name
-    // equals the wanted one after LowerCyr; empty when there is none.
+    // The on-disk path of the accepted entry, a regular file whose name
+    // equals the wanted one after LowerCyr, or of the regular file that an
+    // entry of that name links to where the link may be followed
+    // (sys/FileAccess.h); empty when there is none.
     QByteArray FilePath;
+    // FilePath is a link's file, which may lie in any folder.
+    bool Linked = false;
     // The on-disk path under which a new file would be created.
     QByteArray NewFilePath;
     // An entry of an equal name exists (of any kind), or the folder could not

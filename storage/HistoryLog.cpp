@@ -26,7 +26,7 @@ const QString HistoryLog::FileName = QStringLiteral("История.txt");
 
 HistoryLog::HistoryLog(const std::optional<QString>& folder) : filePath(PathInFolder(folder, FileName)) {}
 
-void HistoryLog::open() {
+void HistoryLog::createIfMissing() {
     if (!FileExistsExact(filePath))
         CreateEmptyFile(filePath);
 }

@@ -13,7 +13,7 @@ public:
     const QString& path() const { return filePath; }
 
     // Creates an empty journal where none exists.
-    void open();
+    void createIfMissing();
 
     // Appends the event's line; a player's line carries the time it is written.
     void record(const HistoryEvent& event);

@@ -3,7 +3,6 @@
 #include "storage/Attempts.h"
 #include "storage/EntrySearch.h"
 #include "storage/LineSplitting.h"
-#include "storage/TextForm.h"
 #include "sys/FileReplacement.h"
 #include "sys/LockedFile.h"
 #include "sys/NativePath.h"
@@ -13,8 +12,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include <functional>
 #include <new>
+#include <optional>
 
 namespace {
 
@@ -28,18 +27,10 @@ constexpr char LineEnd[] = "\r\n";
 // settings file this program writes. A larger file counts as unreadable.
 constexpr qint64 LargestFileRead = qint64(16) << 20;
 
-// An append copies the file, which needs as much free space again and keeps
-// the game waiting meanwhile: 2 GiB, a history of some eighty million games,
-// is as far as that goes. A larger file is left as it is.
-constexpr qint64 LargestFileAppended = qint64(2) << 30;
-
-// Reading a file into lines drops what follows a NUL byte in its piece;
-// appending keeps every byte, so a damaged history loses nothing more.
-enum class TNulBytes { EndPiece, Keep };
-
-// The bytes of the file from where it stands. False when a read fails or the
-// file is larger than LargestFileRead.
-bool ReadText(TLockedFile& file, QByteArray& text, TNulBytes nulBytes) {
+// The bytes of the file from where it stands, each piece's bytes up to its
+// first NUL byte. False when a read fails or the file is larger than
+// LargestFileRead.
+bool ReadText(TLockedFile& file, QByteArray& text) {
     if (file.Size() > LargestFileRead)
         return false;
     text.clear();
@@ -54,31 +45,8 @@ bool ReadText(TLockedFile& file, QByteArray& text, TNulBytes nulBytes) {
             text.resize(kept);
             return got == 0;
         }
-        const void* nul = nulBytes == TNulBytes::EndPiece ? std::memchr(text.constData() + kept, 0, got) : nullptr;
+        const void* nul = std::memchr(text.constData() + kept, 0, got);
         text.resize(nul ? static_cast<const char*>(nul) - text.constData() : kept + got);
-    }
-}
-
-// Reads the file from where it stands to its end and hands the text form of
-// every piece to `take`. The number of bytes read; -1 when a read fails,
-// `take` fails, or the file grows past LargestFileAppended.
-qint64 ReadTextForm(TLockedFile& file, TTextFormStream& form, const std::function<bool(const QByteArray&)>& take) {
-    QByteArray piece(PieceSize, Qt::Uninitialized);
-    QByteArray out;
-    qint64 size = 0;
-    for (;;) {
-        const qint64 got = file.ReadPiece(piece.data(), PieceSize);
-        if (got < 0 || size > LargestFileAppended)
-            return -1;
-        out.clear();
-        if (got == 0) {
-            form.Finish(out);
-            return take(out) ? size : -1;
-        }
-        form.Feed(piece.constData(), got, out);
-        if (!take(out))
-            return -1;
-        size += got;
     }
 }
 
@@ -99,17 +67,24 @@ bool OpenLocked(TLockedFile& file, const QByteArray& path, TLockMode mode) {
     return Attempt([&] { return file.Open(path, mode); });
 }
 
-// Where the folder takes no temporary file: a file already in its text form
-// gets the line after its last byte; any other is rewritten whole, in memory.
-bool AppendInPlace(TLockedFile& file, const QByteArray& added) {
-    TTextFormStream form;
-    const qint64 size = ReadTextForm(file, form, [](const QByteArray&) { return true; });
-    if (size < 0)
-        return false;
-    if (!form.Changed())
-        return file.ReplaceTail(size, added);
-    QByteArray text;
-    return file.Rewind() && ReadText(file, text, TNulBytes::Keep) && file.ReplaceTail(0, TextFormOf(text) + added);
+// What must precede a line added to the file so that its last line ends
+// with CR LF, as the text form ends every line: nothing after CR LF, a lone
+// LF or no byte at all, LF after a lone CR, CR LF after any other byte. None
+// when the last byte cannot be read.
+std::optional<QByteArray> LineEndBefore(TLockedFile& file) {
+    if (file.Size() == 0)
+        return QByteArray();
+    char last = 0;
+    if (!file.Seek(file.Size() - 1) || file.ReadPiece(&last, 1) != 1)
+        return std::nullopt;
+    switch (last) {
+    case '\n':
+        return QByteArray();
+    case '\r':
+        return QByteArray("\n");
+    default:
+        return QByteArray(LineEnd);
+    }
 }
 
 }  // namespace
@@ -138,7 +113,7 @@ TReadResult ReadLines(QStringList& lines, const QString& path) {
         return TReadResult::Unreadable;
     try {
         QByteArray text;
-        if (!ReadText(file, text, TNulBytes::EndPiece))
+        if (!ReadText(file, text))
             return TReadResult::Unreadable;
         QStringList read = SplitLines(FromCp1251(text));
         lines.swap(read);
@@ -160,6 +135,10 @@ bool WriteLineFile(const QStringList& lines, const QString& path) {
     TLockedFile file;
     if (!OpenLocked(file, entry.FilePath, TLockMode::Exclusive))
         return false;
+    // A link's file is rewritten where it lies: a new file in its place would
+    // leave temporary files in a folder that is not the game's.
+    if (entry.Linked)
+        return file.ReplaceTail(0, text);
     TFileReplacement replacement;
     switch (replacement.BeginReplacing(entry.FilePath, file)) {
     case TReplacementStart::Begun:
@@ -180,35 +159,14 @@ void AppendLine(const QString& path, const QString& line) {
         if (!entry.Found())
             return;
     }
-    // Read, extend and write back under one exclusive lock, so that a second
-    // appender waits for the new file instead of rewriting the old one; a
-    // file that could not be read is left alone rather than shrunk. The old
-    // bytes pass through in pieces, whatever the size of the file.
+    // The line goes after the last byte under an exclusive lock, in one write,
+    // whatever the size of the file: other appenders wait for it, and a write
+    // that fails is taken back whole.
     TLockedFile file;
-    if (!OpenLocked(file, entry.FilePath, TLockMode::Exclusive) || file.Size() > LargestFileAppended)
+    if (!OpenLocked(file, entry.FilePath, TLockMode::Exclusive))
         return;
-    try {
-        const QByteArray added = ToCp1251(line) + LineEnd;
-        TFileReplacement replacement;
-        switch (replacement.BeginReplacing(entry.FilePath, file)) {
-        case TReplacementStart::Begun: {
-            TTextFormStream form;
-            const auto write = [&](const QByteArray& bytes) {
-                return replacement.Write(bytes.constData(), bytes.size());
-            };
-            if (ReadTextForm(file, form, write) >= 0 && write(added))
-                replacement.Commit();
-            break;
-        }
-        case TReplacementStart::FolderReadOnly:
-            AppendInPlace(file, added);
-            break;
-        case TReplacementStart::Failed:
-            break;
-        }
-    } catch (const std::bad_alloc&) {
-        // The line is dropped and the file left as it was.
-    }
+    if (const std::optional<QByteArray> lineEnd = LineEndBefore(file))
+        file.ReplaceTail(file.Size(), *lineEnd + ToCp1251(line) + LineEnd);
 }
 
 bool FileExistsExact(const QString& path) {

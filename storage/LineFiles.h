@@ -1,6 +1,6 @@
 #pragma once
-// Whole text files handled as line lists: read completely, changed in memory,
-// written back completely. Opening a file another process holds is retried
+// Text files handled as line lists: read completely, changed in memory and
+// written back completely, or extended by one line at their end. Opening a file another process holds is retried
 // (300 attempts, 0-9 ms apart) so that holding it briefly does not make us
 // fail; any other refusal ends the attempts at once. No operation shows
 // anything; the yes/no result is the only report.
@@ -26,13 +26,16 @@ TReadResult ReadLines(QStringList& lines, const QString& path);
 
 // Replaces the file's contents by the text form of `lines`. True only when the
 // whole new text is in the file; otherwise the file keeps its old contents.
-// In a folder that takes no new file the file is rewritten in place, which an
-// input/output error or a kill can leave part written.
+// In a folder that takes no new file, and through a symbolic link, the file
+// is rewritten in place, which an input/output error or a kill can leave
+// part written (never with bytes that were not written).
 bool WriteLineFile(const QStringList& lines, const QString& path);
 
 // Adds one line at the end of the file, creating the file when no entry of
-// that name exists. The read and the write-back are one step under an
-// exclusive lock, so concurrent appenders lose no line.
+// that name exists; a last line without its CR LF gets it first. One write
+// after the last byte under an exclusive lock, flushed to the disk, so the
+// cost does not grow with the file and concurrent appenders lose no line; a
+// write that fails (a full disk, the file size limit) leaves the old size.
 void AppendLine(const QString& path, const QString& line);
 
 // True when the folder of `path` holds a plain file whose name equals the

@@ -5,10 +5,21 @@
 #include "sys/FileAccess.h"
 #include "util/Text.h"
 
+#include <QStringList>
+
+namespace {
+
+// A function, not a table: the names are constants of other files.
+QStringList FileNames() {
+    return {SettingsFile::FileName, HistoryLog::FileName};
+}
+
+}  // namespace
+
 bool PlayerFilesWritableIn(const QString& folder) {
     if (!MayWriteInFolder(folder.isEmpty() ? QStringLiteral("/") : folder))
         return false;
-    for (const QString& name : {SettingsFile::FileName, HistoryLog::FileName}) {
+    for (const QString& name : FileNames()) {
         const QString path = PathInFolder(folder, name);
         if (EntryExists(path) && !MayWriteFile(path))
             return false;
@@ -16,12 +27,19 @@ bool PlayerFilesWritableIn(const QString& folder) {
     return true;
 }
 
+bool PlayerFilesKeptIn(const QString& folder) {
+    for (const QString& name : FileNames())
+        if (!MayWriteFile(PathInFolder(folder, name)))
+            return false;
+    return true;
+}
+
 std::optional<QString> PlayerFolder(const std::optional<QString>& besideExecutable,
-                                    const std::optional<QString>& dataFolder) {
-    if (besideExecutable && PlayerFilesWritableIn(*besideExecutable))
+                                    const std::vector<QString>& dataFolders) {
+    if (besideExecutable && (PlayerFilesWritableIn(*besideExecutable) || PlayerFilesKeptIn(*besideExecutable)))
         return besideExecutable;
-    // A folder that cannot be made leaves the files unwritten, as any failed write does.
-    if (dataFolder)
-        MakeFolders(*dataFolder);
-    return dataFolder;
+    for (const QString& folder : dataFolders)
+        if (MakeFolders(folder) && PlayerFilesWritableIn(folder))
+            return folder;
+    return std::nullopt;
 }

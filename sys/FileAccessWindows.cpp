@@ -24,6 +24,10 @@ bool EntryExists(const QString& path) {
     return AttributesOf(ToNativePath(path)) != INVALID_FILE_ATTRIBUTES;
 }
 
+std::optional<QString> FollowedLink(const QString&) {
+    return std::nullopt;
+}
+
 bool MayWriteFile(const QString& path) {
     // The permissions are the file's access list and attributes together:
     // asking for write access without writing is the one sure test. A file

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cerrno>
 
 namespace {
@@ -20,16 +21,6 @@ TFileOutcome OutcomeOf(int error) {
     default:
         return TFileOutcome::Refused;
     }
-}
-
-// Reserves the space for the file to grow from `size` to `newSize`; false,
-// with the file at its old size, when the space is not there for it.
-bool Reserve(int fd, off_t size, off_t newSize) {
-    if (newSize <= size || posix_fallocate(fd, size, newSize - size) == 0)
-        return true;
-    // A reservation cut short may have grown the file by zero bytes.
-    [[maybe_unused]] const int restored = ftruncate(fd, size);
-    return false;
 }
 
 }  // namespace
@@ -67,18 +58,23 @@ qint64 TLockedFile::ReadPiece(char* buffer, qint64 size) {
     });
 }
 
-bool TLockedFile::Rewind() {
-    return lseek(File.Get(), 0, SEEK_SET) == 0;
+bool TLockedFile::Seek(qint64 offset) {
+    return lseek(File.Get(), off_t(offset), SEEK_SET) == off_t(offset);
 }
 
 bool TLockedFile::ReplaceTail(qint64 kept, const QByteArray& bytes) {
     struct stat now;
     if (fstat(File.Get(), &now) != 0)
         return false;
+    const qint64 overwritten = std::clamp(qint64(now.st_size) - kept, qint64(0), qint64(bytes.size()));
     const qint64 newSize = kept + bytes.size();
-    if (!Reserve(File.Get(), now.st_size, newSize) || !File.WriteAllAt(kept, bytes.constData(), bytes.size()))
+    if (!File.WriteAllAt(kept + overwritten, bytes.constData() + overwritten, bytes.size() - overwritten)) {
+        [[maybe_unused]] const int restored = ftruncate(File.Get(), now.st_size);
+        return false;
+    }
+    if (!File.WriteAllAt(kept, bytes.constData(), overwritten))
         return false;
     if (newSize < now.st_size && ftruncate(File.Get(), newSize) != 0)
         return false;
-    return fsync(File.Get()) == 0;
+    return fdatasync(File.Get()) == 0;
 }

@@ -35,17 +35,20 @@ public:
     // Reads the next bytes into `buffer`, filling it unless the file ends
     // first; the number of bytes read, 0 at the end, -1 on a failed read.
     qint64 ReadPiece(char* buffer, qint64 size);
-    // Reads from the beginning again.
-    bool Rewind();
+    // Reads from `offset` on.
+    bool Seek(qint64 offset);
 
     // The size when the file was opened.
     qint64 Size() const { return OpenedSize; }
 
     // Exclusive mode only: the file becomes its first `kept` bytes followed by
-    // `bytes`, written in place and flushed to the disk. The new size is
-    // reserved first, so that a full disk or the process's file size limit
-    // fails before a byte changes; an input/output error while writing can
-    // still leave the file part written.
+    // `bytes`, written in place and flushed to the disk; with `kept` at the
+    // size, an append. The bytes that lie beyond the old end are written
+    // first, so that a full disk or the process's file size limit fails
+    // before an old byte changes, and the file is then cut back to its old
+    // size; nothing is reserved ahead, so a kill never leaves bytes that were
+    // not written. A kill or an input/output error in the middle can still
+    // leave the file part written.
     bool ReplaceTail(qint64 kept, const QByteArray& bytes);
 
 private:

@@ -94,22 +94,25 @@ qint64 TLockedFile::ReadPiece(char* buffer, qint64 size) {
     });
 }
 
-bool TLockedFile::Rewind() {
-    return SetFilePointerEx(File.Get(), LARGE_INTEGER{}, nullptr, FILE_BEGIN) != 0;
+bool TLockedFile::Seek(qint64 offset) {
+    LARGE_INTEGER position;
+    position.QuadPart = offset;
+    return SetFilePointerEx(File.Get(), position, nullptr, FILE_BEGIN) != 0;
 }
 
 bool TLockedFile::ReplaceTail(qint64 kept, const QByteArray& bytes) {
     LARGE_INTEGER size;
     if (!GetFileSizeEx(File.Get(), &size))
         return false;
-    // Setting the end allocates the space, or fails on a full disk with the
-    // file at its old size.
+    // Setting the end first would fill the new space with zeros that a kill
+    // could leave; the bytes beyond the old end are written first instead.
+    const qint64 overwritten = std::clamp(size.QuadPart - kept, qint64(0), qint64(bytes.size()));
     const qint64 newSize = kept + bytes.size();
-    if (newSize > size.QuadPart && !SetSize(File.Get(), newSize)) {
+    if (!File.WriteAllAt(kept + overwritten, bytes.constData() + overwritten, bytes.size() - overwritten)) {
         SetSize(File.Get(), size.QuadPart);
         return false;
     }
-    if (!File.WriteAllAt(kept, bytes.constData(), bytes.size()))
+    if (!File.WriteAllAt(kept, bytes.constData(), overwritten))
         return false;
     if (newSize < size.QuadPart && !SetSize(File.Get(), newSize))
         return false;

@@ -4,11 +4,15 @@
 
 #include <QByteArray>
 
+#include <pwd.h>
+#include <unistd.h>
+#include <optional>
+
 namespace {
 
-// The variable's value as a path; none unless it is an absolute one.
-std::optional<QString> AbsolutePathIn(const char* variable) {
-    const QByteArray value = qgetenv(variable);
+// The value as a path without trailing separators; none unless it is an
+// absolute one.
+std::optional<QString> AbsolutePath(const QByteArray& value) {
     if (!value.startsWith('/'))
         return std::nullopt;
     QString path = FromNativePath(value);
@@ -17,12 +21,23 @@ std::optional<QString> AbsolutePathIn(const char* variable) {
     return path;
 }
 
+// The home folder as the password database has it for the user the process
+// runs as.
+QByteArray RegisteredHome() {
+    const passwd* user = getpwuid(geteuid());
+    return user && user->pw_dir ? QByteArray(user->pw_dir) : QByteArray();
+}
+
 }  // namespace
 
-std::optional<QString> UserDataFolder() {
-    if (const std::optional<QString> data = AbsolutePathIn("XDG_DATA_HOME"))
-        return data;
-    if (const std::optional<QString> home = AbsolutePathIn("HOME"))
-        return *home + QStringLiteral("/.local/share");
-    return std::nullopt;
+std::vector<QString> UserDataFolders() {
+    std::vector<QString> folders;
+    if (const std::optional<QString> data = AbsolutePath(qgetenv("XDG_DATA_HOME")))
+        folders.push_back(*data);
+    std::optional<QString> home = AbsolutePath(qgetenv("HOME"));
+    if (!home)
+        home = AbsolutePath(RegisteredHome());
+    if (home)
+        folders.push_back(*home + QStringLiteral("/.local/share"));
+    return folders;
 }

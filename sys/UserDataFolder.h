@@ -1,10 +1,12 @@
 #pragma once
 // Where the system keeps the user's application data.
 #include <QString>
-#include <optional>
+#include <vector>
 
-// POSIX: $XDG_DATA_HOME, or $HOME/.local/share where that is unset or not an
-// absolute path; none where neither gives an absolute path. Windows: the
-// user's roaming application data folder (%APPDATA%). Without a trailing
-// separator; the root is the empty text. The folder may not exist yet.
-std::optional<QString> UserDataFolder();
+// The folders for the user's application data, best first; the caller takes
+// the first it can use. POSIX: $XDG_DATA_HOME where it is an absolute path,
+// then $HOME/.local/share, with the home folder from the password database
+// where HOME is unset, empty or not an absolute path. Windows: the user's
+// roaming application data folder (%APPDATA%). Without a trailing separator;
+// the root is the empty text. The folders may not exist yet.
+std::vector<QString> UserDataFolders();

@@ -2,11 +2,11 @@
 
 #include <shlobj.h>
 
-std::optional<QString> UserDataFolder() {
+std::vector<QString> UserDataFolders() {
     wchar_t* path = nullptr;
-    std::optional<QString> folder;
+    std::vector<QString> folders;
     if (SHGetKnownFolderPath(FOLDERID_RoamingAppData, KF_FLAG_DEFAULT, nullptr, &path) == S_OK)
-        folder = QString::fromWCharArray(path);
+        folders.push_back(QString::fromWCharArray(path));
     CoTaskMemFree(path);
-    return folder;
+    return folders;
 }

@@ -1,6 +1,6 @@
 #include "ui/FixedDialog.h"
 
-#include "ui/Position.h"
+#include "ui/CentreOnScreen.h"
 #include "ui/WindowOwner.h"
 
 #include <QHideEvent>

@@ -3,9 +3,9 @@
 #include "sys/UserDataFolder.h"
 #include "util/Text.h"
 
-std::optional<QString> GameDataFolder() {
-    const std::optional<QString> data = UserDataFolder();
-    if (!data)
-        return std::nullopt;
-    return PathInFolder(data, QStringLiteral("kvadrola"));
+std::vector<QString> GameDataFolders() {
+    std::vector<QString> folders;
+    for (const QString& data : UserDataFolders())
+        folders.push_back(PathInFolder(data, QStringLiteral("kvadrola")));
+    return folders;
 }

@@ -1,9 +1,9 @@
 #pragma once
 #include <QString>
-#include <optional>
+#include <vector>
 
-// The game's folder among the player's data: "kvadrola" in the system's
-// folder for the user's application data (sys/UserDataFolder.h), such as
-// ~/.local/share/kvadrola or %APPDATA%\kvadrola. None where the system names
-// no such folder. The folder may not exist yet.
-std::optional<QString> GameDataFolder();
+// The game's folders among the player's data, best first: "kvadrola" in each
+// of the system's folders for the user's application data
+// (sys/UserDataFolder.h), such as ~/.local/share/kvadrola or
+// %APPDATA%\kvadrola. The folders may not exist yet.
+std::vector<QString> GameDataFolders();

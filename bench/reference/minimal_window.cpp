@@ -2,7 +2,7 @@
 // one 400 x 300 window on screen, reporting its first paint as the game does.
 // With --with-text the window also shows one line of text, which brings in
 // the font system that every window with text pays for.
-#include "ui/ShownProbe.h"
+#include "ui/FirstPaintReport.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -78,7 +78,7 @@ TEST(ProgramStartup, AValueBeyond64BitsIsReportedAndTheDesignedLayoutKept) {
     game.newGame();
     game.onTick();
     game.onFieldPressed();
-    EXPECT_EQ(game.game().redSize(), 593);
+    EXPECT_EQ(game.game().redSide(), 593);
     EXPECT_EQ(game.tickTimer().interval(), 1);
 }
 

@@ -76,7 +76,7 @@ TEST_F(ClosingWindow, CreatedState) {
     EXPECT_EQ(Splash.phaseTimer().interval(), 3000);
     EXPECT_FALSE(Splash.blinkTimer().isActive());
     EXPECT_EQ(Splash.blinkTimer().interval(), 500);
-    EXPECT_FALSE(Splash.gameShown());
+    EXPECT_FALSE(Splash.gameWindowClosed());
 }
 
 TEST_F(ClosingWindow, FirstTickShowsTheGameWindowUntilItCloses) {
@@ -99,7 +99,7 @@ TEST_F(ClosingWindow, FirstTickShowsTheGameWindowUntilItCloses) {
 
     // Back from the game: the closing phase has begun.
     EXPECT_TRUE(Splash.isVisible());
-    EXPECT_TRUE(Splash.gameShown());
+    EXPECT_TRUE(Splash.gameWindowClosed());
     EXPECT_TRUE(Splash.phaseTimer().isActive());
     EXPECT_EQ(Splash.phaseTimer().interval(), 5);
     EXPECT_TRUE(Splash.blinkTimer().isActive());

@@ -33,7 +33,7 @@ protected:
     SettingsDialogTest() {
         settingsFile.load(GameTitle);
         settingsFile.readInto(settings);
-        history.open();
+        history.createIfMissing();
     }
 
     QLineEdit* edit(const char* name) const { return dialog.findChild<QLineEdit*>(name); }

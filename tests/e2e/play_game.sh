@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Plays the real game in a virtual X server with real input: "--help" and
-# "--version" without a window or a file, the splash, the name prompt, a game
-# lost with the mouse and one with the keyboard, the settings dialog, the help
+# Plays the real game in a virtual X server with real input: "--help",
+# "--version" and "--statistics" without a window or a file, the splash, the name prompt, a game
+# lost with the mouse and one with the keyboard, the settings dialog, the
+# statistics window (its figures against the command line's), the help
 # window, the closing fade and the end of the process. Checks the files byte
 # for byte and leaves a screenshot of every screen in the output folder.
 #   play_game.sh <kvadrola executable> <output folder> [<folder of the player's files>]
@@ -19,6 +20,11 @@ out="$2"
 files="${3:-}"
 rm -rf "$out"
 mkdir -p "$out"
+# A replayed game says why, on standard error and in the output folder, where
+# the test command reports it even when this run passes.
+if [ -n "${KV_E2E_REPLAYED:-}" ]; then
+  echo "played once more: $KV_E2E_REPLAYED" | tee "$out/replayed.txt" >&2
+fi
 launcher=()
 [[ "$exe" != *.exe ]] || launcher=(wine)
 under_wine() { [ ${#launcher[@]} -gt 0 ]; }
@@ -123,10 +129,15 @@ for option in --help --version; do
   answer=$(env -u DISPLAY -u WAYLAND_DISPLAY "${launcher[@]}" "$exe" "$option") || fail "$option: status $?"
   [ -n "$answer" ] || fail "$option printed nothing"
 done
+# Without a journal the statistics name the missing file on one line and fail.
+status=0
+complaint=$(env -u DISPLAY -u WAYLAND_DISPLAY "${launcher[@]}" "$exe" --statistics 2>&1 >/dev/null) || status=$?
+[ "$status" -eq 1 ] || fail "--statistics without a journal: status $status"
+[ "$(wc -l <<<"$complaint")" -eq 1 ] || fail "--statistics without a journal said: $complaint"
 # Wine keeps its session without a display for a moment: the game must start a new one.
 ! under_wine || wineserver -w
 written=$(comm -13 <(echo "$before") <(ls -A "$files" 2>/dev/null || true))
-[ -z "$written" ] || fail "--help or --version wrote files: $written"
+[ -z "$written" ] || fail "--help, --version or --statistics wrote files: $written"
 
 # A private X server on the first free display.
 exec 5< <(exec Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null)
@@ -205,11 +216,10 @@ if ! LC_ALL=C grep -a -q -P "^$(cp1251 "$name") :> \d\d\.\d\d\.\d{4} \d\d:\d\d:\
   # Synthetic keys can be lost by an X client starved of CPU (seen only with
   # every core busy): one more game from the start, never more.
   if [ -z "${KV_E2E_REPLAYED:-}" ]; then
-    echo "the typed name arrived as: $(od -c "$history" | head -n 1); playing once more" >&2
     kill "$game_pid" "$xvfb_pid" 2>/dev/null || true
-    KV_E2E_REPLAYED=1 exec "$0" "$@"
+    KV_E2E_REPLAYED="the typed name arrived as: $(od -c "$history" | head -n 1)" exec "$0" "$@"
   fi
-  fail "player line: $(od -c "$history" | head)"
+  fail "player line, in the game played once more: $(od -c "$history" | head)"
 fi
 
 # A game: F2, memorise, click, click again at once: the red square is still far
@@ -257,6 +267,26 @@ expected_ini=$(cp1251 $'[Программа: Квадрола]\r\n\r\n[Наст�
 wait_line "$history" 4 5
 [ "$(sed -n 4p "$history" | od -An -tx1)" = "$(cp1251 $'   Параметры: dlina = 200; delta = 10; interval = 20\r\n' | od -An -tx1)" ] ||
   fail "settings line: $(sed -n 4p "$history" | od -c)"
+
+# The statistics with F3: the window's figures, copied as the command line
+# prints them (Ctrl+C), equal what the command line prints for this player
+# without a display; neither changes a byte of the journal; Esc closes.
+journal_before=$(od -An -tx1 "$history")
+statistics='^Статистика$'
+open_from_game F3 "$statistics" 08-statistics
+caption_is "$statistics" 'Статистика'
+sleep 0.5
+key_to "$statistics" ctrl+c
+sleep 0.3
+shown_figures=$(xclip -o -selection clipboard | tr -d '\r')
+printed_figures=$(env -u DISPLAY -u WAYLAND_DISPLAY "${launcher[@]}" "$exe" --statistics "--player=$name" | tr -d '\r') ||
+  fail "--statistics: status $?"
+[ "$shown_figures" = "$printed_figures" ] ||
+  fail "the window shows other figures than the command line: $shown_figures // $printed_figures"
+grep -q -P "^player\t$name\t1\t2\t0\t0\.0\t" <<<"$shown_figures" || fail "figures of $name: $shown_figures"
+key_to "$statistics" Escape
+wait_gone "$statistics" 5
+[ "$(od -An -tx1 "$history")" = "$journal_before" ] || fail "reading the statistics changed the journal"
 
 # The help window, closed with its button.
 help='^Справка по программе "Квадрола"$'

@@ -8,12 +8,14 @@
 //   faulthelper append <path> <tag> <count>        append "<tag> <i>" for i = 0 .. count-1
 //   faulthelper write <path> <line> <count>        WriteLineFile of <count> copies of <line>
 //   faulthelper rewrite <path> <line> <count>      rewrite with 2*<count> or <count> lines, forever
+//   faulthelper folder <beside> <data>...           print the folder PlayerFolder chooses (none: nothing)
 //   faulthelper limit <bytes> <command> ...        the command under RLIMIT_FSIZE (POSIX)
 //   faulthelper memory <MiB> <command> ...         the command with only MiB more address space (POSIX)
 //
 // Exit status: 0 when the storage call reported success, 1 when it did not,
 // 2 for a usage error.
 #include "storage/LineFiles.h"
+#include "storage/PlayerFolder.h"
 #include "sys/LockedFile.h"
 #include "sys/NativePath.h"
 #include "sys/Process.h"
@@ -102,6 +104,11 @@ int Run(QStringList args) {
 #endif
     if ((args.size() == 3 || args.size() == 4) && args[0] == QStringLiteral("hold"))
         return Hold(args[1], args[2], args.size() == 4 ? args[3].toInt() : -1);
+    if (args.size() >= 2 && args[0] == QStringLiteral("folder")) {
+        const std::vector<QString> data(args.begin() + 2, args.end());
+        std::fputs(PlayerFolder(args[1], data).value_or(QString()).toUtf8().constData(), stdout);
+        return 0;
+    }
     if (args.size() == 2 && args[0] == QStringLiteral("read"))
         return Read(args[1]);
     if (args.size() == 4 && args[0] == QStringLiteral("append"))

@@ -15,7 +15,7 @@
 class ShownGameWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        Log.open();
+        Log.createIfMissing();
         Window = std::make_unique<GameWindow>(Settings, Log);
         Window->layOutField(500, 500);
         Window->show();

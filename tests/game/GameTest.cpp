@@ -26,7 +26,7 @@ struct GameCase {
     int ticksBeforeClick;  // -1: no second click, the game decides itself
     int ticksPlayed;
     GamePhase phase;
-    qint32 redSize;
+    qint32 error;
     QString historyLine;
 };
 
@@ -50,31 +50,23 @@ TEST_P(WholeGame, StateResultAndHistoryLine) {
         Window->onFieldPressed();
     EXPECT_EQ(played, c.ticksPlayed);
     EXPECT_EQ(Played().phase(), c.phase);
-    EXPECT_EQ(Played().redSize(), c.redSize);
+    EXPECT_EQ(Played().error(), c.error);
     EXPECT_EQ(History(), QStringList{c.historyLine});
     EXPECT_EQ(Window->tickTimer().interval(), 100);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Game, WholeGame,
-    ::testing::Values(
-        GameCase{"sameSizeWins", 150, 5, 175, 175, GamePhase::Won, 0, QStringLiteral("   Победа!")},
-        GameCase{"innerEdgeOfTheBandWins", 150, 5, 180, 180, GamePhase::Won, 10, QStringLiteral("   Победа!")},
-        GameCase{"insideTheBandLoses", 150, 5, 181, 181, GamePhase::Lost, 2,
-                 QStringLiteral("   Поражение! Ошибка 2 пикселов!")},
-        GameCase{"largerThanTheSquareLoses", 150, 5, 174, 174, GamePhase::Lost, -2,
-                 QStringLiteral("   Поражение! Ошибка -2 пикселов!")},
-        GameCase{"twoClicksBeforeTheFirstShrinkingTick", 150, 5, 0, 0, GamePhase::Lost, -350,
-                 QStringLiteral("   Поражение! Ошибка -350 пикселов!")},
-        GameCase{"tickReachingTenClicksItself", 150, 5, -1, 245, GamePhase::Lost, 130,
-                 QStringLiteral("   Поражение! Ошибка 130 пикселов!")},
-        GameCase{"noBandWinsOnlyTheExactSize", 150, 0, 175, 175, GamePhase::Won, 0, QStringLiteral("   Победа!")},
-        GameCase{"noBandOneTickLate", 150, 0, 176, 176, GamePhase::Lost, 2,
-                 QStringLiteral("   Поражение! Ошибка 2 пикселов!")},
-        GameCase{"oddSizeInsideTheBand", 151, 5, 179, 179, GamePhase::Won, 9, QStringLiteral("   Победа!")},
-        GameCase{"oddSizeBelowTheBand", 151, 5, 180, 180, GamePhase::Lost, 1,
-                 QStringLiteral("   Поражение! Ошибка 1 пикселов!")}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Game, WholeGame,
+                         // The band rule itself is the rules' table (tests/model); these rows check
+                         // that the window carries each kind of result to its state and history line.
+                         ::testing::Values(GameCase{"sameSizeWins", 150, 5, 175, 175, GamePhase::Won, 0,
+                                                    QStringLiteral("   Победа!")},
+                                           GameCase{"insideTheBandLoses", 150, 5, 181, 181, GamePhase::Lost, 2,
+                                                    QStringLiteral("   Поражение! Ошибка 2 пикселов!")},
+                                           GameCase{"largerThanTheSquareLoses", 150, 5, 174, 174, GamePhase::Lost, -2,
+                                                    QStringLiteral("   Поражение! Ошибка -2 пикселов!")},
+                                           GameCase{"tickReachingTenClicksItself", 150, 5, -1, 245, GamePhase::Lost,
+                                                    130, QStringLiteral("   Поражение! Ошибка 130 пикселов!")}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ShownGameWindow, TheTickThatClicksItselfAlsoShowsTheResult) {
     StartShrinking(150, 5);
@@ -111,7 +103,7 @@ TEST_F(ShownGameWindow, ADecidedGameStaysUntilTheNextCommand) {
     Ticks(3);
     Window->onFieldPressed();
     EXPECT_EQ(Played().phase(), GamePhase::Lost);
-    EXPECT_EQ(Played().redSize(), -350);
+    EXPECT_EQ(Played().error(), -350);
     EXPECT_EQ(History().size(), 1);
 }
 
@@ -130,12 +122,12 @@ TEST_F(ShownGameWindow, ShrinkingStartsOnAWhiteFieldAndMovesThePointerToTheWindo
     QCursor::setPos(Window->frameGeometry().center());
     Window->onFieldPressed();
     EXPECT_EQ(Played().phase(), GamePhase::Shrinking);
-    EXPECT_EQ(Played().redSize(), 500);
+    EXPECT_EQ(Played().redSide(), 500);
     EXPECT_EQ(Field().pixel(175, 250), White);
     EXPECT_EQ(Window->tickTimer().interval(), 37);
     EXPECT_EQ(QCursor::pos(), Window->frameGeometry().topLeft());
     Window->onTick();
-    EXPECT_EQ(Played().redSize(), 498);
+    EXPECT_EQ(Played().redSide(), 498);
     EXPECT_EQ(Field().pixel(0, 0), White);
     EXPECT_EQ(Field().pixel(1, 1), Red);
     EXPECT_EQ(Field().pixel(498, 498), Red);
@@ -228,7 +220,7 @@ TEST_F(ShownGameWindow, TheCommandsAnswerTheirShortcutKeys) {
 
 TEST_F(ShownGameWindow, AZeroTickIntervalStillShrinksAndAClickDecides) {
     StartShrinking(150, 5, 0);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return Played().redSize() < 490; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Played().redSide() < 490; }, 5000));
     Window->onFieldPressed();
     EXPECT_EQ(Played().phase(), GamePhase::Lost);
     EXPECT_EQ(History().size(), 1);
@@ -250,7 +242,7 @@ TEST_F(NamePrompt, CancelledGivesThePlayerLineOfIgrok) {
     Window->onTick();
     ASSERT_TRUE(asked);
     EXPECT_EQ(Played().playerName(), QStringLiteral("Игрок"));
-    EXPECT_TRUE(Window->tickTimer().isActive());
+    EXPECT_FALSE(Window->tickTimer().isActive()) << "the welcome screen is drawn: the clock rests";
     EXPECT_EQ(Window->statusLabel().caption(), QStringLiteral("Игрок!\rВыберите действие!"));
     const QStringList history = History();
     ASSERT_EQ(history.size(), 1);

@@ -29,6 +29,41 @@ TEST_F(ShownGameWindow, TheClockRunsOnlyWhileTheWindowIsShown) {
     EXPECT_EQ(Window->tickTimer().interval(), 100);
 }
 
+// A tick that would draw what the field already shows is not run: the clock
+// rests on the welcome screen, with the frame shown and after a decided game,
+// and the next press, key or command wakes it.
+TEST_F(ShownGameWindow, TheClockRestsWhileTheFieldHasNothingNewToShow) {
+    const auto clockRuns = [this] { return Window->tickTimer().isActive(); };
+    Window->onTick();
+    EXPECT_FALSE(clockRuns()) << "welcome screen";
+    const QImage welcome = Field();
+    Window->onFieldPressed();
+    EXPECT_TRUE(clockRuns()) << "a press on the welcome screen";
+    Window->onTick();
+    EXPECT_FALSE(clockRuns());
+    EXPECT_EQ(Field(), welcome);
+
+    Window->newGame();
+    EXPECT_TRUE(clockRuns()) << "F2";
+    Window->onTick();
+    EXPECT_FALSE(clockRuns()) << "frame shown";
+    Window->onFieldPressed();
+    EXPECT_TRUE(clockRuns()) << "shrinking";
+    Window->onFieldPressed();
+    EXPECT_TRUE(clockRuns()) << "decided: the result's texts are still to be drawn";
+    Window->onTick();
+    EXPECT_FALSE(clockRuns()) << "game decided";
+
+    Window->openHelp();
+    EXPECT_TRUE(clockRuns()) << "back on the wiped welcome screen after the help window";
+    Window->onTick();
+    EXPECT_EQ(Field(), welcome);
+    EXPECT_FALSE(clockRuns());
+    Window->hide();
+    Window->show();
+    EXPECT_TRUE(clockRuns()) << "shown again";
+}
+
 TEST_F(ShownGameWindow, UntilTheFirstTickNoPlayerIsNamed) {
     EXPECT_EQ(Window->statusLabel().caption(), NoPlayerText);
     EXPECT_EQ(Window->keysHintLabel().caption(), QString());
@@ -61,16 +96,18 @@ TEST_F(ShownGameWindow, TheMenuAsDesigned) {
     EXPECT_EQ(game->title(), QStringLiteral("Игра"));
     EXPECT_EQ(help->title(), QStringLiteral("Справка"));
     const QList<QAction*> items = game->actions();
-    ASSERT_EQ(items.size(), 5);
+    ASSERT_EQ(items.size(), 6);
     EXPECT_EQ(items[0], action("newGameAction"));
     EXPECT_TRUE(items[1]->isSeparator());
     EXPECT_EQ(items[2], action("settingsAction"));
-    EXPECT_TRUE(items[3]->isSeparator());
-    EXPECT_EQ(items[4], action("exitAction"));
+    EXPECT_EQ(items[3], action("statisticsAction"));
+    EXPECT_TRUE(items[4]->isSeparator());
+    EXPECT_EQ(items[5], action("exitAction"));
     EXPECT_EQ(help->actions(), QList<QAction*>{action("helpAction")});
     const std::tuple<QAction*, QString, QKeySequence> commands[] = {
         {action("newGameAction"), QStringLiteral("Новая игра"), QKeySequence(Qt::Key_F2)},
         {action("settingsAction"), QStringLiteral("Параметры..."), QKeySequence(Qt::Key_F5)},
+        {action("statisticsAction"), QStringLiteral("Статистика..."), QKeySequence(Qt::Key_F3)},
         {action("exitAction"), QStringLiteral("Выход"), QKeySequence(Qt::ALT | Qt::Key_F4)},
         {action("helpAction"), QStringLiteral("Вызов справки..."), QKeySequence(Qt::Key_F1)},
     };
@@ -80,7 +117,7 @@ TEST_F(ShownGameWindow, TheMenuAsDesigned) {
     }
 }
 
-TEST_F(ShownGameWindow, SettingsAndHelpAreRequestedOnTheWelcomeScreenAndTheFieldWipedAfter) {
+TEST_F(ShownGameWindow, SettingsHelpAndStatisticsAreRequestedOnTheWelcomeScreenAndTheFieldWipedAfter) {
     int requests = 0;
     const auto whileOpen = [this, &requests] {
         ++requests;
@@ -88,11 +125,16 @@ TEST_F(ShownGameWindow, SettingsAndHelpAreRequestedOnTheWelcomeScreenAndTheField
     };
     QObject::connect(Window.get(), &GameWindow::settingsRequested, whileOpen);
     QObject::connect(Window.get(), &GameWindow::helpRequested, whileOpen);
+    QObject::connect(Window.get(), &GameWindow::statisticsRequested, whileOpen);
     StartShrinking(150, 5);
     Ticks(3);
     Window->openSettings();
     EXPECT_EQ(Field().pixel(250, 250), qRgb(255, 255, 255));
     Window->newGame();
     Window->openHelp();
-    EXPECT_EQ(requests, 2);
+    StartShrinking(150, 5);
+    Ticks(3);
+    Window->openStatistics();
+    EXPECT_EQ(Field().pixel(250, 250), qRgb(255, 255, 255));
+    EXPECT_EQ(requests, 3);
 }

@@ -39,7 +39,7 @@ struct GameCase {
     int ticksBeforePress;  // -1: no second press, the game decides itself
     int ticksPlayed;
     GamePhase phase;
-    qint32 redSize;
+    qint32 error;
     HistoryEvent event;
 };
 
@@ -74,7 +74,7 @@ TEST_P(WholeGame, DecidesByTheBandAndRecordsTheResult) {
         played.press();
     EXPECT_EQ(ticks, c.ticksPlayed);
     EXPECT_EQ(played.game.phase(), c.phase);
-    EXPECT_EQ(played.game.redSize(), c.redSize);
+    EXPECT_EQ(played.game.error(), c.error);
     ASSERT_EQ(played.history.size(), 1);
     EXPECT_TRUE(SameEvent(played.history[0], c.event));
     EXPECT_EQ(played.interval, Game::IdleInterval);
@@ -103,7 +103,7 @@ TEST(Game, TheTickThatPressesItselfDrawsTheDecisionAndTheResultAtOnce) {
     played.startShrinking();
     for (int i = 0; i < 244; ++i)
         played.tick();
-    EXPECT_EQ(played.game.redSize(), 12);
+    EXPECT_EQ(played.game.redSide(), 12);
     const GameUpdate last = played.game.tick();
     ASSERT_EQ(last.field.size(), 4);
     EXPECT_EQ(std::get<RedSquare>(last.field[0]).side, 10);
@@ -113,6 +113,7 @@ TEST(Game, TheTickThatPressesItselfDrawsTheDecisionAndTheResultAtOnce) {
     EXPECT_EQ(std::get<DefeatTexts>(last.field[3]).error, 130);
     EXPECT_EQ(last.status, GamePhase::Lost);
     EXPECT_EQ(last.tickInterval, Game::IdleInterval);
+    EXPECT_TRUE(last.fieldSettled) << "the result is drawn: nothing is left for the clock";
 }
 
 TEST(Game, EachPhaseTicksItsOwnPictureAndStatus) {
@@ -125,6 +126,7 @@ TEST(Game, EachPhaseTicksItsOwnPictureAndStatus) {
     EXPECT_TRUE(std::holds_alternative<WelcomeScreen>(idle.field[0]));
     EXPECT_EQ(idle.status, GamePhase::Idle);
     EXPECT_TRUE(idle.showKeysHint);
+    EXPECT_TRUE(idle.fieldSettled);
 
     const GameUpdate started = played.game.newGame();
     ASSERT_EQ(started.field.size(), 1);
@@ -135,16 +137,18 @@ TEST(Game, EachPhaseTicksItsOwnPictureAndStatus) {
     EXPECT_EQ(std::get<BlueFrame>(frame.field[0]).frameWidth, 5);
     EXPECT_EQ(frame.status, GamePhase::ShowingFrame);
     EXPECT_FALSE(frame.showKeysHint);
+    EXPECT_TRUE(frame.fieldSettled);
 
     const GameUpdate shrinking = played.game.press();
     EXPECT_TRUE(std::holds_alternative<WipeField>(shrinking.field[0]));
     EXPECT_TRUE(shrinking.pointerToWindowCorner);
     EXPECT_EQ(shrinking.tickInterval, 40);
-    EXPECT_EQ(played.game.redSize(), FieldWidth);
+    EXPECT_EQ(played.game.redSide(), FieldWidth);
 
     const GameUpdate first = played.game.tick();
     EXPECT_EQ(std::get<RedSquare>(first.field[0]).side, FieldWidth - 2);
     EXPECT_EQ(first.status, GamePhase::Shrinking);
+    EXPECT_FALSE(first.fieldSettled);
 
     settings.squareSize = FieldWidth - 2;  // the settings are read when needed
     played.press();
@@ -152,6 +156,7 @@ TEST(Game, EachPhaseTicksItsOwnPictureAndStatus) {
     const GameUpdate won = played.game.tick();
     EXPECT_EQ(std::get<VictoryTexts>(won.field[0]).playerName, QStringLiteral("Вася"));
     EXPECT_EQ(won.status, GamePhase::Won);
+    EXPECT_TRUE(won.fieldSettled);
     EXPECT_TRUE(won.history.isEmpty()) << "the result is recorded once";
 }
 

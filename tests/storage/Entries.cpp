@@ -28,6 +28,13 @@ void MakeEntry(const QString& folder, const QString& name, TMadeEntry kind, cons
         MakeEntry(folder, QStringLiteral("target"), TMadeEntry::File, contents);
         ASSERT_TRUE(QFile::link(folder + QStringLiteral("/target"), path));
         break;
+    case TMadeEntry::DanglingLink:
+        ASSERT_TRUE(QFile::link(folder + QStringLiteral("/target"), path));
+        break;
+    case TMadeEntry::LinkToFolder:
+        ASSERT_TRUE(QDir(folder).mkdir(QStringLiteral("target")));
+        ASSERT_TRUE(QFile::link(folder + QStringLiteral("/target"), path));
+        break;
     case TMadeEntry::Pipe:
         ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0644), 0);
         break;

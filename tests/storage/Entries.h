@@ -12,21 +12,26 @@ enum class TMadeEntry {
     // Windows makes symbolic links only for administrators and developers,
     // Wine not at all; and it has no named pipes in folders.
     SymbolicLink,
+    DanglingLink,
+    LinkToFolder,
     Pipe,
 #endif
 };
 
-// Every kind of entry but a plain file.
+// Every kind of entry that is neither a plain file nor a link the game follows.
 inline constexpr TMadeEntry NotPlainFiles[] = {
     TMadeEntry::Directory,
 #ifndef _WIN32
-    TMadeEntry::SymbolicLink,
+    TMadeEntry::DanglingLink,
+    TMadeEntry::LinkToFolder,
     TMadeEntry::Pipe,
 #endif
 };
 
 // Makes `name` in `folder`; a file gets `contents`, a symbolic link points to
-// a file beside it, "target", that holds `contents`.
+// a file beside it, "target", that holds `contents`; a dangling link points
+// to "target", which does not exist, a link to a folder to the folder
+// "target".
 void MakeEntry(const QString& folder, const QString& name, TMadeEntry kind, const QByteArray& contents = {});
 
 // The names in `folder`, sorted.

@@ -103,16 +103,16 @@ QString TemporaryOf(qint64 pid, const QString& folder, const QStringList& earlie
 
 }  // namespace
 
-void StartHelper(QProcess& process, const QStringList& arguments) {
-    process.start(Helper, arguments);
+void StartHelper(QProcess& process, const QStringList& arguments, const QStringList& wrapper) {
+    if (wrapper.isEmpty())
+        process.start(Helper, arguments);
+    else
+        process.start(wrapper.first(), wrapper.mid(1) + QStringList{Helper} + arguments);
 }
 
 int RunHelper(const QStringList& arguments, const QStringList& wrapper) {
     QProcess process;
-    if (wrapper.isEmpty())
-        StartHelper(process, arguments);
-    else
-        process.start(wrapper.first(), wrapper.mid(1) + QStringList{Helper} + arguments);
+    StartHelper(process, arguments, wrapper);
     if (!process.waitForFinished(240000))
         return -1;
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;

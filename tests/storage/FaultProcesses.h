@@ -6,8 +6,9 @@
 #include <QString>
 #include <QStringList>
 
-// Starts the helper with `arguments`.
-void StartHelper(QProcess& process, const QStringList& arguments);
+// Starts the helper with `arguments`, behind `wrapper` when one is given
+// (see RunHelper).
+void StartHelper(QProcess& process, const QStringList& arguments, const QStringList& wrapper = {});
 
 // Runs the helper with `arguments` behind `wrapper`, a command that runs the
 // program given after it (setpriv, strace), and waits for it. The exit

@@ -8,18 +8,24 @@
 #include "support/TempFolder.h"
 #include "util/Cp1251.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <algorithm>
 #include <functional>
 #include <optional>
+#include <utility>
 #include "support/QtPrinting.h"
 
 #include <gtest/gtest.h>
 
 #ifndef _WIN32
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -106,14 +112,9 @@ TEST(ReadOnlyFolder, AWritableFileIsRewrittenInPlaceAndNothingElseIsTouched) {
         {"writable file, shorter text", true, "a longer old text\r\n", {"write", "%1", "new", "1"}, 0, "new\r\n"},
         {"writable file, longer text", true, "old\r\n", {"write", "%1", "new", "3"}, 0, "new\r\nnew\r\nnew\r\n"},
         {"writable file, append", true, "old\r\n", {"append", "%1", "new", "2"}, 0, "old\r\nnew 0\r\nnew 1\r\n"},
-        {"writable file, append to lone line ends",
-         true,
-         "a\nb",
-         {"append", "%1", "new", "1"},
-         0,
-         "a\r\nb\r\nnew 0\r\n"},
+        {"writable file, append to lone line ends", true, "a\nb", {"append", "%1", "new", "1"}, 0, "a\nb\r\nnew 0\r\n"},
 #ifndef _WIN32
-        // The new size is reserved first: a text that does not fit changes nothing.
+        // The bytes beyond the old end go first: a text that does not fit changes nothing.
         {"writable file, write past the size limit",
          true,
          "old\r\n",
@@ -326,19 +327,100 @@ TEST(DiskFull, AWriteThatDoesNotFitLeavesTheOldContentsAndNoTemporaryFile) {
     EXPECT_EQ(folder.Read(Name), QByteArray("old\r\n"));
     EXPECT_EQ(EntryNames(folder.Path()), QStringList({Name}));
 
-    const QByteArray full(100000, 'x');
-    folder.Write(Name, full);
-    EXPECT_EQ(RunHelper({QStringLiteral("limit"), QStringLiteral("100000"), QStringLiteral("append"), path,
-                         QStringLiteral("new"), QStringLiteral("1")}),
-              0);
-    EXPECT_EQ(folder.Read(Name), full);
-    EXPECT_EQ(EntryNames(folder.Path()), QStringList({Name}));
+    // An append that does not fit, whole or after its first bytes, leaves the old size.
+    for (const qsizetype size : {100000, 99995}) {
+        const QByteArray full(size, 'x');
+        folder.Write(Name, full);
+        EXPECT_EQ(RunHelper({QStringLiteral("limit"), QStringLiteral("100000"), QStringLiteral("append"), path,
+                             QStringLiteral("new"), QStringLiteral("1")}),
+                  0);
+        EXPECT_EQ(folder.Read(Name), full) << size;
+        EXPECT_EQ(EntryNames(folder.Path()), QStringList({Name})) << size;
+    }
+}
+
+QByteArray FileBytesAt(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A tmpfs of 1 MiB mounted on a folder for one test: root only, and only
+// where the system lets a test mount.
+class SmallDisk {
+public:
+    explicit SmallDisk(const QString& folder) : Folder(QFile::encodeName(folder)) {
+        Mounted = geteuid() == 0 && ::mount("tmpfs", Folder.constData(), "tmpfs", 0, "size=1m") == 0;
+    }
+    ~SmallDisk() {
+        if (Mounted)
+            ::umount2(Folder.constData(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    bool Holds() const { return Mounted; }
+    qint64 FreeBytes() const {
+        struct statvfs status;
+        return ::statvfs(Folder.constData(), &status) == 0 ? qint64(status.f_bavail) * qint64(status.f_frsize) : -1;
+    }
+
+private:
+    QByteArray Folder;
+    bool Mounted = false;
+};
+
+// Writes to the file until it holds `size` more bytes or the disk is full.
+void Fill(const QString& path, qint64 size) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    const QByteArray block(4096, 'f');
+    for (qint64 written = 0; written < size; written += block.size())
+        if (file.write(block.constData(), std::min<qint64>(block.size(), size - written)) <= 0 || !file.flush())
+            return;
+}
+
+TEST(DiskFull, AnAppendNeedsRoomForItsLineOnlyAndOneThatDoesNotFitLeavesTheOldSize) {
+    TempFolder folder;
+    const QString disk = folder.File(QStringLiteral("disk"));
+    ASSERT_TRUE(QDir().mkdir(disk));
+    const SmallDisk small(disk);
+    if (!small.Holds())
+        GTEST_SKIP() << "mounting a tmpfs needs root";
+    const QString history = disk + QStringLiteral("/История.txt");
+    const QString cut = disk + QStringLiteral("/cut.txt");
+    QByteArray old;
+    for (int line = 0; old.size() < (40 << 10); ++line)
+        old += "   \xCF\xEE\xE1\xE5\xE4\xE0! " + QByteArray::number(line) + "\r\n";
+    // Its last page has room for 2 bytes, less than a line.
+    const QByteArray cutOld = QByteArray(8188, 'c') + "\r\n";
+    for (const auto& [path, bytes] : {std::pair{history, old}, std::pair{cut, cutOld}}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    }
+
+    // 20 KB free on the disk: each line takes its own bytes, not the history's again.
+    Fill(disk + QStringLiteral("/filler"), small.FreeBytes() - (20 << 10));
+    QByteArray expected = old;
+    for (int line = 0; line < 4; ++line) {
+        AppendLine(history, QStringLiteral("new %1").arg(line));
+        expected += "new " + QByteArray::number(line) + "\r\n";
+    }
+    EXPECT_EQ(FileBytesAt(history), expected);
+
+    // The disk full: the line that gets only its first bytes in is taken back.
+    Fill(disk + QStringLiteral("/filler"), qint64(1) << 30);
+    AppendLine(cut, QStringLiteral("new"));
+    EXPECT_EQ(FileBytesAt(cut), cutOld);
+    // The history's last page still has room for a line.
+    AppendLine(history, QStringLiteral("last"));
+    EXPECT_EQ(FileBytesAt(history), expected + "last\r\n");
 }
 
 struct TFailingReadCase {
     const char* What;
     bool Unprivileged;  // in a folder the helper may not write: the append works in place
     const char* Command;
+    const char* FailingRead;  // which read of the file fails
     int Status;
 };
 
@@ -346,19 +428,21 @@ TEST(FailingRead, AReadThatFailsPartWayLeavesTheLinesAndTheFileAsTheyWere) {
     const QString name = QStringLiteral("history.txt");
     const QByteArray before = FileBytes(TaggedLines(QStringLiteral("old"), 20000));  // several pieces
     const TFailingReadCase cases[] = {
-        {"read", false, "read", 1},
-        {"append", false, "append", 0},
-        {"append in place", true, "append", 0},
+        // The second read, after a whole piece has been read.
+        {"read", false, "read", "2", 1},
+        // An append reads the last byte only, to see whether the last line has its CR LF.
+        {"append", false, "append", "1", 0},
+        {"append in place", true, "append", "1", 0},
     };
     for (const TFailingReadCase& c : cases) {
         TempFolder folder;
         const QString path = folder.File(name);
         folder.Write(name, before);
         ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0666), 0);
-        // The second read of the file fails, after a whole piece has been read.
         QStringList wrapper, unprivileged;
-        if (!Traced(wrapper, QStringLiteral("read"), QStringLiteral("/dev/null"), path,
-                    {QStringLiteral("-e"), QStringLiteral("inject=read:error=EIO:when=2")}))
+        if (!Traced(
+                wrapper, QStringLiteral("read"), QStringLiteral("/dev/null"), path,
+                {QStringLiteral("-e"), QStringLiteral("inject=read:error=EIO:when=") + QLatin1String(c.FailingRead)}))
             GTEST_SKIP() << "strace is not installed";
         std::optional<TReadOnlyFolder> readOnly;
         if (c.Unprivileged) {

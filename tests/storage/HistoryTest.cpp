@@ -25,12 +25,12 @@ TEST(HistoryLines, HaveTheirFixedForms) {
 TEST(HistoryLog, OpenCreatesAnEmptyFileOnlyWhereThereIsNone) {
     TempFolder folder;
     HistoryLog history(folder.Path());
-    history.open();
+    history.createIfMissing();
     EXPECT_EQ(history.path(), folder.File(Name));
     EXPECT_TRUE(QFile::exists(folder.File(Name)));
     EXPECT_EQ(folder.Read(Name), QByteArray());
     folder.Write(Name, "kept\r\n");
-    history.open();
+    history.createIfMissing();
     EXPECT_EQ(folder.Read(Name), QByteArray("kept\r\n"));
 }
 
@@ -38,7 +38,7 @@ TEST(HistoryLog, LeavesAFolderOfThatNameAlone) {
     TempFolder folder;
     MakeEntry(folder.Path(), QStringLiteral("ИСТОРИЯ.txt"), TMadeEntry::Directory);
     HistoryLog history(folder.Path());
-    history.open();
+    history.createIfMissing();
     history.record(GameWon{});
     EXPECT_EQ(EntryNames(folder.Path()), QStringList({QStringLiteral("ИСТОРИЯ.txt")}));
 }
@@ -46,7 +46,7 @@ TEST(HistoryLog, LeavesAFolderOfThatNameAlone) {
 TEST(HistoryLog, RecordsEachEventAsItsLineInOrderAndRecreatesADeletedFile) {
     TempFolder folder;
     HistoryLog history(folder.Path());
-    history.open();
+    history.createIfMissing();
     history.record(PlayerNamed{QStringLiteral("Игрок")});
     history.record(GameLost{-12});
     history.record(SettingsApplied{{200, 10, 20}});

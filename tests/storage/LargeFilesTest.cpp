@@ -1,6 +1,6 @@
 // Files larger than the memory that would hold them: read into lines they
-// count as unreadable and stay as they are; appended to, they are copied in
-// pieces.
+// count as unreadable and stay as they are; appended to, they get the line at
+// their end, whatever their size.
 #include "Entries.h"
 #include "FaultProcesses.h"
 #include "storage/LineFiles.h"
@@ -54,7 +54,12 @@ QByteArray FirstBytes(const QString& path, qint64 count) {
     return file.open(QIODevice::ReadOnly) ? file.read(count) : QByteArray();
 }
 
-TEST(LargeFile, A100GigabyteFileIsLeftAloneAndNothingIsThrown) {
+QByteArray LastBytes(const QString& path, qint64 count) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.seek(file.size() - count) ? file.read(count) : QByteArray();
+}
+
+TEST(LargeFile, A100GigabyteSettingsFileIsLeftAloneAndA100GigabyteHistoryGetsItsLine) {
     constexpr qint64 size = 100LL << 30;
     TempFolder folder;
     const QByteArray settingsStart = "dlina=300\r\n";
@@ -70,8 +75,11 @@ TEST(LargeFile, A100GigabyteFileIsLeftAloneAndNothingIsThrown) {
 
     EXPECT_EQ(QFile(folder.File(Settings)).size(), size);
     EXPECT_EQ(FirstBytes(folder.File(Settings), settingsStart.size()), settingsStart);
-    EXPECT_EQ(QFile(folder.File(History)).size(), size);
+    // The hole reads as NUL bytes: the last line gets its CR LF before the new one.
+    const QByteArray added = "\r\nnew\r\n";
+    EXPECT_EQ(QFile(folder.File(History)).size(), size + added.size());
     EXPECT_EQ(FirstBytes(folder.File(History), historyStart.size()), historyStart);
+    EXPECT_EQ(LastBytes(folder.File(History), added.size()), added);
     EXPECT_EQ(EntryNames(folder.Path()), QStringList({History, Settings}));
 }
 
@@ -101,7 +109,7 @@ TEST(LargeFile, LinesThatDoNotFitInMemoryMakeTheFileUnreadableNotACrash) {
         RunHelper({QStringLiteral("memory"), QStringLiteral("64"), QStringLiteral("read"), folder.File(Settings)}), 1);
 }
 
-TEST(LargeFile, AnAppendCopiesAHistoryLargerThanTheMemoryItMayUse) {
+TEST(LargeFile, AnAppendNeedsNoMemoryForAHistoryLargerThanTheProcessMayUse) {
     SKIP_UNDER_ADDRESS_SANITIZER();
     TempFolder folder;
     QByteArray history;

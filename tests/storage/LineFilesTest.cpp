@@ -78,7 +78,11 @@ TEST(FileExistsExact, AcceptsAPlainFileWhoseNameMatchesAfterLowerCyr) {
         {"trailing dot", QStringLiteral("file"), TMadeEntry::File, QStringLiteral("file."), true},
         {"folder", QStringLiteral("Программа.ini"), TMadeEntry::Directory, QStringLiteral("Программа.ini"), false},
 #ifndef _WIN32
-        {"symbolic link", QStringLiteral("Программа.ini"), TMadeEntry::SymbolicLink, QStringLiteral("Программа.ini"),
+        {"symbolic link of ours to a file", QStringLiteral("Программа.ini"), TMadeEntry::SymbolicLink,
+         QStringLiteral("Программа.ini"), true},
+        {"dangling link", QStringLiteral("Программа.ini"), TMadeEntry::DanglingLink, QStringLiteral("Программа.ini"),
+         false},
+        {"link to a folder", QStringLiteral("Программа.ini"), TMadeEntry::LinkToFolder, QStringLiteral("Программа.ini"),
          false},
         {"pipe", QStringLiteral("Программа.ini"), TMadeEntry::Pipe, QStringLiteral("Программа.ini"), false},
 #endif
@@ -195,6 +199,29 @@ TEST(WriteLineFile, KeepsTheOwnerGroupAndPermissionBitsOfTheFileItReplaces) {
         EXPECT_EQ(folder.Read(Name), QByteArray(append ? "old\r\nnew\r\n" : "new\r\n"));
     }
 }
+
+// A player who keeps the file elsewhere (a synced folder) and links it into
+// the game's folder: the file there is read, rewritten in place and appended
+// to, and the link stays a link.
+TEST(LineFiles, FollowThePlayersOwnLinkAndChangeTheFileWhereItLies) {
+    TempFolder folder;
+    TempFolder elsewhere;
+    elsewhere.Write(QStringLiteral("kept.txt"), "old\r\n");
+    ASSERT_TRUE(QFile::link(elsewhere.File(QStringLiteral("kept.txt")), folder.File(Name)));
+
+    QStringList lines;
+    EXPECT_TRUE(ReadLineFile(lines, folder.File(Name)));
+    EXPECT_EQ(lines, QStringList({QStringLiteral("old")}));
+    EXPECT_TRUE(WriteLineFile({QStringLiteral("a longer new line"), QStringLiteral("b")}, folder.File(Name)));
+    EXPECT_TRUE(WriteLineFile({QStringLiteral("new")}, folder.File(Name)));
+    AppendLine(folder.File(Name), QStringLiteral("line"));
+    CreateEmptyFile(folder.File(Name));
+
+    EXPECT_EQ(elsewhere.Read(QStringLiteral("kept.txt")), QByteArray("new\r\nline\r\n"));
+    EXPECT_TRUE(QFileInfo(folder.File(Name)).isSymLink());
+    EXPECT_EQ(EntryNames(folder.Path()), QStringList({Name}));
+    EXPECT_EQ(EntryNames(elsewhere.Path()), QStringList({QStringLiteral("kept.txt")}));
+}
 #else
 // Names as Windows holds them, in UTF-16: characters that no ANSI code page
 // holds (Chinese beside Cyrillic, an emoji) are found, read and written like
@@ -252,9 +279,6 @@ TEST(WriteLineFile, NeverReplacesAnEntryThatIsNotAPlainFile) {
         EXPECT_EQ(EntryNames(folder.Path()), before);
         EXPECT_EQ(QFileInfo(folder.File(Name)).isSymLink(), link);
         EXPECT_EQ(QFileInfo(folder.File(Name)).isDir(), directory);
-        if (link) {
-            EXPECT_EQ(folder.Read(QStringLiteral("target")), QByteArray("kept\r\n"));
-        }
     }
 }
 
@@ -271,14 +295,18 @@ struct TAppendCase {
     QByteArray After;
 };
 
-TEST(AppendLine, AddsTheLineAfterTheLastLineEndingEveryLineWithCrLf) {
+// An append looks only at the end of the file: the last line gets its CR LF,
+// the line ends before it stay as they are (every reader takes a lone CR or
+// LF for a line end as well).
+TEST(AppendLine, AddsTheLineAfterTheLastLineEndingItWithCrLf) {
     const TAppendCase cases[] = {
         {"missing file", false, {}, "new\r\n"},
         {"empty file", true, {}, "new\r\n"},
         {"last line without end", true, "a\r\nb", "a\r\nb\r\nnew\r\n"},
-        {"lone LF and CR", true, "a\nb\rc\n", "a\r\nb\r\nc\r\nnew\r\n"},
+        {"lone LF and CR", true, "a\nb\rc\n", "a\nb\rc\nnew\r\n"},
         {"empty last line", true, "a\r\n\r\n", "a\r\n\r\nnew\r\n"},
-        {"LF before CR LF", true, "a\n\r\n", "a\r\n\r\nnew\r\n"},
+        {"LF before CR LF", true, "a\n\r\n", "a\n\r\nnew\r\n"},
+        {"lone CR before the last line", true, "a\rb", "a\rb\r\nnew\r\n"},
         {"CR at the end", true, "a\r", "a\r\nnew\r\n"},
         {"undefined byte kept", true, "\x98\xFF\r\n", "\x98\xFF\r\nnew\r\n"},
         {"NUL bytes kept", true, QByteArray("a\0b\r\n\0", 6), QByteArray("a\0b\r\n\0\r\nnew\r\n", 13)},

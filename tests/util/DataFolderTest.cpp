@@ -6,6 +6,12 @@
 
 #include <gtest/gtest.h>
 #include <QByteArray>
+#include <vector>
+
+#ifndef _WIN32
+#include <pwd.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -33,40 +39,57 @@ private:
     QByteArray Old;
 };
 
+// The home folder the password database gives this process's user.
+QString RegisteredHome() {
+    const passwd* user = getpwuid(geteuid());
+    return user ? QString::fromLocal8Bit(user->pw_dir) : QString();
+}
+
 struct TDataCase {
     const char* What;
     const char* DataHome;
     const char* Home;
-    std::optional<QString> Expected;
+    std::vector<QString> Expected;
 };
 
-TEST(GameDataFolder, FollowsXdgDataHomeThenHome) {
+TEST(GameDataFolders, AreXdgDataHomeWhenAbsoluteThenTheHomeFolders) {
+    const QString registered = RegisteredHome() + QStringLiteral("/.local/share/kvadrola");
     const TDataCase cases[] = {
-        {"XDG_DATA_HOME set", "/data/own", "/home/ivan", QStringLiteral("/data/own/kvadrola")},
-        {"XDG_DATA_HOME with a trailing slash", "/data/own/", "/home/ivan", QStringLiteral("/data/own/kvadrola")},
-        {"XDG_DATA_HOME unset", nullptr, "/home/ivan", QStringLiteral("/home/ivan/.local/share/kvadrola")},
-        {"XDG_DATA_HOME empty", "", "/home/ivan", QStringLiteral("/home/ivan/.local/share/kvadrola")},
-        {"XDG_DATA_HOME relative", "data", "/home/ivan", QStringLiteral("/home/ivan/.local/share/kvadrola")},
-        {"HOME the root", nullptr, "/", QStringLiteral("/.local/share/kvadrola")},
+        {"XDG_DATA_HOME set",
+         "/data/own",
+         "/home/ivan",
+         {QStringLiteral("/data/own/kvadrola"), QStringLiteral("/home/ivan/.local/share/kvadrola")}},
+        {"XDG_DATA_HOME with a trailing slash",
+         "/data/own/",
+         "/home/ivan",
+         {QStringLiteral("/data/own/kvadrola"), QStringLiteral("/home/ivan/.local/share/kvadrola")}},
+        {"XDG_DATA_HOME unset", nullptr, "/home/ivan", {QStringLiteral("/home/ivan/.local/share/kvadrola")}},
+        {"XDG_DATA_HOME empty", "", "/home/ivan", {QStringLiteral("/home/ivan/.local/share/kvadrola")}},
+        {"XDG_DATA_HOME relative", "data", "/home/ivan", {QStringLiteral("/home/ivan/.local/share/kvadrola")}},
+        {"HOME the root", nullptr, "/", {QStringLiteral("/.local/share/kvadrola")}},
         // Bytes that are not UTF-8 come back as the same bytes (sys/NativePath.h).
-        {"a folder named in Windows-1251", "/\xC8\xE3\xF0\xE0", nullptr,
-         QStringView(u"/\xDCC8\xDCE3\xDCF0\xDCE0/kvadrola").toString()},
-        {"neither set", nullptr, nullptr, std::nullopt},
-        {"HOME relative", nullptr, "ivan", std::nullopt},
+        {"a folder named in Windows-1251",
+         "/\xC8\xE3\xF0\xE0",
+         "/home/ivan",
+         {QStringView(u"/\xDCC8\xDCE3\xDCF0\xDCE0/kvadrola").toString(),
+          QStringLiteral("/home/ivan/.local/share/kvadrola")}},
+        {"HOME unset", nullptr, nullptr, {registered}},
+        {"HOME empty", nullptr, "", {registered}},
+        {"HOME relative", "/data/own", "ivan", {QStringLiteral("/data/own/kvadrola"), registered}},
     };
     for (const TDataCase& c : cases) {
         SCOPED_TRACE(c.What);
         const TVariable dataHome("XDG_DATA_HOME", c.DataHome);
         const TVariable home("HOME", c.Home);
-        EXPECT_EQ(GameDataFolder(), c.Expected);
+        EXPECT_EQ(GameDataFolders(), c.Expected);
     }
 }
 #else
 // The system asked, not the variable; the two agree unless someone changed it.
-TEST(GameDataFolder, IsKvadrolaInTheRoamingApplicationData) {
+TEST(GameDataFolders, AreKvadrolaInTheRoamingApplicationData) {
     const QString appData = qEnvironmentVariable("APPDATA");
     ASSERT_FALSE(appData.isEmpty());
-    EXPECT_EQ(GameDataFolder(), appData + QStringLiteral("\\kvadrola"));
+    EXPECT_EQ(GameDataFolders(), std::vector<QString>({appData + QStringLiteral("\\kvadrola")}));
 }
 #endif
 

@@ -1,4 +1,4 @@
-#include "ui/ShownProbe.h"
+#include "ui/FirstPaintReport.h"
 
 #include <QEvent>
 #include <QTimer>

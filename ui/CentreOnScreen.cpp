@@ -1,4 +1,4 @@
-#include "ui/Position.h"
+#include "ui/CentreOnScreen.h"
 
 #include <QScreen>
 

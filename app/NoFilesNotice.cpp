@@ -1,0 +1,14 @@
+#include "app/NoFilesNotice.h"
+
+#include "ui/ErrorGuard.h"
+
+#include <cstdio>
+
+const QString NoFilesMessage = QStringLiteral(
+    "Нет папки, в которую можно записать файлы Программа.ini и История.txt. "
+    "Игра продолжится, но настройки и история игр не будут сохранены");
+
+void ShowNoFilesNotice() {
+    std::fprintf(stderr, "%s.\n", NoFilesMessage.toUtf8().constData());
+    ShowErrorReport(NoFilesMessage);
+}

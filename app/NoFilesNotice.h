@@ -1,0 +1,9 @@
+#pragma once
+// The notice that no folder can take the player's files: the game then plays
+// on without them.
+#include <QString>
+
+extern const QString NoFilesMessage;
+
+// Writes the message to standard error and shows it in the error box.
+void ShowNoFilesNotice();

@@ -1,0 +1,61 @@
+#include "app/StatisticsCommand.h"
+
+#include "model/StatisticsTable.h"
+#include "storage/HistoryLog.h"
+#include "storage/JournalStatistics.h"
+#include "storage/PlayerFolder.h"
+#include "util/DataFolder.h"
+#include "util/ExeFolder.h"
+#include "util/Text.h"
+
+#include <cstdio>
+
+namespace {
+
+const QString StatisticsOption = QStringLiteral("--statistics");
+const QString PlayerOption = QStringLiteral("--player=");
+
+QString ReasonText(JournalReadEnd end) {
+    return end == JournalReadEnd::Missing ? QStringLiteral("файл не найден / no such file")
+                                          : QStringLiteral("файл не удаётся прочитать / the file cannot be read");
+}
+
+}  // namespace
+
+std::optional<StatisticsRequest> StatisticsRequestOf(const QStringList& arguments) {
+    std::optional<StatisticsRequest> request;
+    std::optional<QString> player;
+    for (const QString& argument : arguments.mid(1)) {
+        if (argument == StatisticsOption)
+            request = StatisticsRequest{};
+        else if (argument.startsWith(StatisticsOption + QLatin1Char('=')))
+            request = StatisticsRequest{argument.mid(StatisticsOption.size() + 1), std::nullopt};
+        else if (argument.startsWith(PlayerOption))
+            player = argument.mid(PlayerOption.size());
+    }
+    if (request)
+        request->player = player;
+    return request;
+}
+
+QString DefaultJournalPath() {
+    // The folder beside the executable as a run would choose it; otherwise
+    // the data folder, which a run would make and this command does not.
+    std::optional<QString> folder = PlayerFolder(ExeFolder(), std::nullopt);
+    if (!folder)
+        folder = GameDataFolder();
+    return FoundJournalPath(PathInFolder(folder, HistoryLog::FileName));
+}
+
+int PrintStatistics(const StatisticsRequest& request) {
+    const QString path = request.file ? *request.file : DefaultJournalPath();
+    PlayStatistics statistics(request.player);
+    const JournalReadEnd end = ReadPlayStatistics(path, statistics);
+    if (end != JournalReadEnd::Read) {
+        std::fprintf(stderr, "kvadrola: %s: %s\n", path.toUtf8().constData(), ReasonText(end).toUtf8().constData());
+        return 1;
+    }
+    const QByteArray table = StatisticsTable(statistics).toUtf8();
+    std::fwrite(table.constData(), 1, size_t(table.size()), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}

@@ -1,0 +1,22 @@
+#pragma once
+// Every game of a selection in journal order, compactly, for the learning
+// curve: the absolute error (0 for a win) and the win band in force (twice
+// the frame width, as the rules judge a press; none where the settings are
+// unknown), kept only where it changes.
+#include <QtGlobal>
+#include <optional>
+#include <vector>
+
+struct BandChange {
+    qint64 firstGame;
+    std::optional<qint64> band;
+};
+
+struct GameSeries {
+    void add(bool isWin, qint32 error, std::optional<qint64> band);
+    qint64 size() const { return qint64(absErrors.size()); }
+
+    std::vector<quint32> absErrors;
+    std::vector<bool> won;
+    std::vector<BandChange> bands;
+};

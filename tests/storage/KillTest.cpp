@@ -1,0 +1,137 @@
+// Writers killed at random moments, a thousand times each: an appender leaves
+// the old history, or the old history and whole new lines, never part of a
+// line or a NUL byte; an in-place rewrite leaves no NUL byte, and the next
+// start's normalisation mends what it left. Both run as in a shared
+// installation where that can be had: unprivileged, the folder taking no new
+// file, the file writable.
+#include "Entries.h"
+#include "FaultProcesses.h"
+#include "storage/LineFiles.h"
+#include "storage/SettingsFile.h"
+#include "storage/SettingsKeys.h"
+#include "support/TempFolder.h"
+#include "util/Cp1251.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QThread>
+#include <optional>
+#include "support/QtPrinting.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int Kills = 1000;
+
+// The folder of a shared installation for the helpers: they run
+// unprivileged and may write `file` but create nothing beside it. Where that
+// cannot be had (root without setpriv, Wine run as root) the folder stays
+// writable and the helpers run as this process.
+class SharedInstallation {
+public:
+    SharedInstallation(const QString& folder, const QString& file) {
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser |
+                                        QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther);
+        if (!Unprivileged(helperWrapper))
+            return;
+        readOnly.emplace(folder);
+        if (!readOnly->Holds())
+            readOnly.reset();
+    }
+    bool holds() const { return readOnly.has_value(); }
+    const QStringList& wrapper() const { return helperWrapper; }
+
+private:
+    QStringList helperWrapper;
+    std::optional<TReadOnlyFolder> readOnly;
+};
+
+QByteArray BytesFrom(const QString& path, qint64 offset) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(offset))
+        return {};
+    return file.readAll();
+}
+
+// Starts the helper and, once the file's size shows it at work, waits a
+// random 0 to 4 ms more and ends it as kill -9 does. False when it never got
+// going.
+bool KillAtWork(const QString& path, const QStringList& arguments, const QStringList& wrapper) {
+    const qint64 before = QFileInfo(path).size();
+    QProcess writer;
+    StartHelper(writer, arguments, wrapper);
+    if (!writer.waitForStarted())
+        return false;
+    QElapsedTimer waiting;
+    waiting.start();
+    bool going = false;
+    while (!going && writer.state() == QProcess::Running && waiting.elapsed() < 30000)
+        going = QFileInfo(path).size() != before;
+    QThread::usleep(QRandomGenerator::global()->bounded(4000));
+    writer.kill();
+    writer.waitForFinished();
+    return going;
+}
+
+TEST(KilledWriter, AnAppenderLeavesTheOldHistoryAndWholeLinesNeverAPartOrANulByte) {
+    TempFolder folder;
+    const QString name = QStringLiteral("История.txt");
+    const QString path = folder.File(name);
+    QByteArray expected;
+    for (int line = 0; line < 100; ++line)
+        expected += "old " + QByteArray::number(line) + "\r\n";
+    folder.Write(name, expected);
+    const SharedInstallation installation(folder.Path(), path);
+    int linesAdded = 0;
+    for (int kill = 0; kill < Kills; ++kill) {
+        const QString tag = QStringLiteral("k%1").arg(kill);
+        ASSERT_TRUE(KillAtWork(path, {QStringLiteral("append"), path, tag, QStringLiteral("1000000")},
+                               installation.wrapper()))
+            << "kill " << kill;
+        // Earlier rounds are checked whole at the end; each round's own lines here.
+        const QByteArray added = BytesFrom(path, expected.size());
+        ASSERT_FALSE(added.contains('\0')) << "kill " << kill;
+        ASSERT_TRUE(added.endsWith("\r\n")) << "kill " << kill << " left a part: " << added.right(40).toStdString();
+        const QStringList lines = SplitLines(FromCp1251(added));
+        for (int line = 0; line < lines.size(); ++line)
+            ASSERT_EQ(lines[line], QStringLiteral("%1 %2").arg(tag).arg(line)) << "kill " << kill;
+        expected += added;
+        linesAdded += int(lines.size());
+    }
+    EXPECT_EQ(folder.Read(name), expected);
+    EXPECT_EQ(EntryNames(folder.Path()), QStringList({name}));
+    RecordProperty("lines_added", linesAdded);
+}
+
+TEST(KilledWriter, AnInPlaceRewriteLeavesNoNulByteAndTheNextStartMendsTheFile) {
+    TempFolder folder;
+    const QString name = QStringLiteral("Программа.ini");
+    const QString path = folder.File(name);
+    // The helper writes 20 and 40 copies of the line by turns: every state a
+    // kill may leave is the longer text cut somewhere after the shorter one.
+    const QString line = KeyTickInterval + QStringLiteral("40");
+    const QByteArray shorter = ToCp1251(TextForm(QStringList(20, line)));
+    const QByteArray longer = ToCp1251(TextForm(QStringList(40, line)));
+    folder.Write(name, shorter);
+    const SharedInstallation installation(folder.Path(), path);
+    if (!installation.holds())
+        GTEST_SKIP() << "no folder that takes no new file: the file would be replaced, not rewritten in place";
+    for (int kill = 0; kill < Kills; ++kill) {
+        ASSERT_TRUE(KillAtWork(path, {QStringLiteral("rewrite"), path, line, QStringLiteral("20")},
+                               installation.wrapper()))
+            << "kill " << kill;
+        const QByteArray left = folder.Read(name);
+        ASSERT_FALSE(left.contains('\0')) << "kill " << kill;
+        ASSERT_TRUE(left.size() >= shorter.size() && longer.startsWith(left))
+            << "kill " << kill << " left " << left.size() << " bytes";
+        ASSERT_EQ(EntryNames(folder.Path()), QStringList({name})) << "kill " << kill;
+    }
+    SettingsFile(folder.Path()).load(QStringLiteral("Квадрола"));
+    EXPECT_EQ(folder.Read(name), ToCp1251(TextForm(SettingsTemplate({line}, QStringLiteral("Квадрола")))));
+}
+
+}  // namespace
