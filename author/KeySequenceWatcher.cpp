@@ -25,7 +25,7 @@ KeySequenceWatcher::KeySequenceWatcher(const KeyStateTable& keyTable, Clock read
     connect(&keys, &KeyStateTable::changed, this, Handler(this, &KeySequenceWatcher::onKeysChanged));
 }
 
-qint64 KeySequenceWatcher::MonotonicMs() {
+qint64 KeySequenceWatcher::monotonicMs() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }

@@ -21,7 +21,7 @@ public:
     using Clock = std::function<qint64()>;
 
     // Follows the keys from now on; the key-state table must outlive the watcher.
-    explicit KeySequenceWatcher(const KeyStateTable& keys, Clock clock = MonotonicMs, QObject* parent = nullptr);
+    explicit KeySequenceWatcher(const KeyStateTable& keys, Clock clock = monotonicMs, QObject* parent = nullptr);
 
     const SequenceSteps& steps() const { return accepted; }
 
@@ -29,7 +29,7 @@ public:
     // the sequence, else a look at the keys as they are.
     void poll();
 
-    static qint64 MonotonicMs();
+    static qint64 monotonicMs();
 
 private:
     void onKeysChanged();

@@ -116,7 +116,7 @@ Child::~Child() {
 std::optional<ShownReport> Child::waitShown(int timeoutMs) {
     const std::optional<std::string> line = pid > 0 ? ReadLine(output, timeoutMs) : std::nullopt;
     ShownReport report{0, -1};
-    if (!line || std::sscanf(line->c_str(), "shown %lld cpu %lld", &report.SteadyNs, &report.CpuNs) < 1)
+    if (!line || std::sscanf(line->c_str(), "shown %lld cpu %lld", &report.steadyNs, &report.cpuNs) < 1)
         return std::nullopt;
     return report;
 }
@@ -169,19 +169,19 @@ std::string LoadAverage() {
 
 Workspace::Workspace() {
     std::string pattern = (fs::temp_directory_path() / "kvadrola-bench-XXXXXX").string();
-    Folder = mkdtemp(pattern.data()) ? fs::path(pattern) : fs::path();
+    folder = mkdtemp(pattern.data()) ? fs::path(pattern) : fs::path();
 }
 
 Workspace::~Workspace() {
     std::error_code ignored;
-    if (!Folder.empty())
-        fs::remove_all(Folder, ignored);
+    if (!folder.empty())
+        fs::remove_all(folder, ignored);
 }
 
-fs::path Workspace::Copy(const fs::path& program, const std::string& as) const {
-    const fs::path folder = Folder / (as.empty() ? program.filename().string() : as);
-    fs::create_directories(folder);
-    const fs::path copy = folder / program.filename();
+fs::path Workspace::copy(const fs::path& program, const std::string& as) const {
+    const fs::path place = folder / (as.empty() ? program.filename().string() : as);
+    fs::create_directories(place);
+    const fs::path copy = place / program.filename();
     fs::copy_file(program, copy, fs::copy_options::overwrite_existing);
     return copy;
 }

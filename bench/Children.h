@@ -27,8 +27,8 @@ private:
 
 // The first-paint report of ui/ShownProbe.
 struct ShownReport {
-    long long SteadyNs;
-    long long CpuNs;
+    long long steadyNs;
+    long long cpuNs;
 };
 
 // A program started under the given Qt platform (and display, for xcb) with
@@ -66,10 +66,10 @@ std::string LoadAverage();
 // A private folder with copies of the programs: the game writes its settings
 // and history beside its executable, and all start from the same disk cache.
 struct Workspace {
-    std::filesystem::path Folder;
+    std::filesystem::path folder;
     Workspace();
     ~Workspace();
-    std::filesystem::path Copy(const std::filesystem::path& program, const std::string& as = {}) const;
+    std::filesystem::path copy(const std::filesystem::path& program, const std::string& as = {}) const;
 };
 
 template <class Value>

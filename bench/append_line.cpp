@@ -109,10 +109,10 @@ qint64 LinesIn(const QString& path) {
 }
 
 struct Size {
-    const char* Label;
-    qint64 Bytes;
-    int Runs;
-    int CopyRuns;  // the copy floor is slow on big files
+    const char* label;
+    qint64 bytes;
+    int runs;
+    int copyRuns;  // the copy floor is slow on big files
 };
 
 void OneAppend(const QDir& folder) {
@@ -125,27 +125,27 @@ void OneAppend(const QDir& folder) {
                 "copy floor", "append floor", "/copy", "/append");
     const Size sizes[] = {{"10 KB", 10 << 10, 200, 200}, {"100 MB", 100 << 20, 20, 5}, {"2 GB", 2000000000, 5, 2}};
     for (const Size& size : sizes) {
-        if (!MakeHistory(ours, size.Bytes) || !MakeHistory(copy, size.Bytes) || !MakeHistory(append, size.Bytes)) {
-            std::fprintf(stderr, "cannot prepare the %s files\n", size.Label);
+        if (!MakeHistory(ours, size.bytes) || !MakeHistory(copy, size.bytes) || !MakeHistory(append, size.bytes)) {
+            std::fprintf(stderr, "cannot prepare the %s files\n", size.label);
             return;
         }
         const qint64 before = QFile(ours).size();
         std::vector<double> oursTimes, copyTimes, appendTimes;
         // Alternate them so that all meet the same state of the disk.
-        for (int run = 0; run < size.Runs; ++run) {
+        for (int run = 0; run < size.runs; ++run) {
             oursTimes.push_back(MillisecondsOf([&] { AppendLine(ours, Line); }));
             appendTimes.push_back(MillisecondsOf([&] { FloorAppend(appendPath); }));
-            if (run < size.CopyRuns)
+            if (run < size.copyRuns)
                 copyTimes.push_back(MillisecondsOf([&] { FloorCopy(copyPath); }));
         }
-        const qint64 expected = before + size.Runs * qint64(LineBytes.size());
+        const qint64 expected = before + size.runs * qint64(LineBytes.size());
         if (QFile(ours).size() != expected)
-            std::fprintf(stderr, "%s: AppendLine left %lld bytes, not %lld\n", size.Label,
+            std::fprintf(stderr, "%s: AppendLine left %lld bytes, not %lld\n", size.label,
                          static_cast<long long>(QFile(ours).size()), static_cast<long long>(expected));
         const double oursMedian = Median(oursTimes);
         const double copyMedian = Median(copyTimes);
         const double appendMedian = Median(appendTimes);
-        std::printf("%-8s %5d %12.3f %12.3f %12.3f %10.2f %10.2f\n", size.Label, size.Runs, oursMedian, copyMedian,
+        std::printf("%-8s %5d %12.3f %12.3f %12.3f %10.2f %10.2f\n", size.label, size.runs, oursMedian, copyMedian,
                     appendMedian, oursMedian / copyMedian, oursMedian / appendMedian);
         std::fflush(stdout);
         for (const QString& path : {ours, copy, append})

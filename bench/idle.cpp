@@ -32,11 +32,11 @@ bool Xdotool(const std::string& display, const std::string& arguments) {
 }
 
 struct Phases {
-    double Splash;
-    double IdleGame;
-    double PlayingGame;
-    double GameCpuPerSecond;    // ms of processor time per second, while the square shrinks
-    double ServerCpuPerSecond;  // the same for Xvfb
+    double splash;
+    double idleGame;
+    double playingGame;
+    double gameCpuPerSecond;    // ms of processor time per second, while the square shrinks
+    double serverCpuPerSecond;  // the same for Xvfb
 };
 
 std::optional<Phases> MeasureGame(const fs::path& game, const XServer& server) {
@@ -81,15 +81,15 @@ std::optional<double> MeasureBare(const fs::path& minimal, const std::string& di
 int main(int argc, char** argv) {
     const Workspace workspace;
     const XServer server;
-    if (workspace.Folder.empty() || server.display().empty()) {
+    if (workspace.folder.empty() || server.display().empty()) {
         std::fprintf(stderr, "needs a temporary folder and Xvfb\n");
         return 1;
     }
     std::vector<std::pair<std::string, fs::path>> games = {
-        {"game (this build)", workspace.Copy(KVADROLA_PATH, "this")}};
+        {"game (this build)", workspace.copy(KVADROLA_PATH, "this")}};
     if (argc > 1)
-        games.push_back({"game (" + std::string(argv[1]) + ")", workspace.Copy(argv[1], "other")});
-    const fs::path minimal = workspace.Copy(MINIMAL_WINDOW_PATH);
+        games.push_back({"game (" + std::string(argv[1]) + ")", workspace.copy(argv[1], "other")});
+    const fs::path minimal = workspace.copy(MINIMAL_WINDOW_PATH);
 
     std::vector<std::vector<Phases>> phases(games.size());
     std::vector<double> bare;
@@ -120,9 +120,9 @@ int main(int argc, char** argv) {
         "Wake-ups per second (xcb on Xvfb, load average %s, medians of %d rounds of %d ms, %d ms in the splash)\n",
         LoadAverage().c_str(), Rounds, WindowMs, SplashWindowMs);
     std::printf("%-48s %10s %12s %8s\n", "program and phase", "wake-ups/s", "bare window", "ratio");
-    const std::pair<const char*, double Phases::*> wakeUps[] = {{"splash", &Phases::Splash},
-                                                                {"idle game window", &Phases::IdleGame},
-                                                                {"square shrinking", &Phases::PlayingGame}};
+    const std::pair<const char*, double Phases::*> wakeUps[] = {{"splash", &Phases::splash},
+                                                                {"idle game window", &Phases::idleGame},
+                                                                {"square shrinking", &Phases::playingGame}};
     for (size_t i = 0; i < games.size(); ++i) {
         for (const auto& [phase, figure] : wakeUps) {
             const double value = median(i, figure);
@@ -136,11 +136,11 @@ int main(int argc, char** argv) {
     std::printf("\nProcessor ms per second while the red square shrinks\n");
     std::printf("%-48s %10s %10s\n", "program", "game", "Xvfb");
     for (size_t i = 0; i < games.size(); ++i)
-        std::printf("%-48s %10.1f %10.1f\n", games[i].first.c_str(), median(i, &Phases::GameCpuPerSecond),
-                    median(i, &Phases::ServerCpuPerSecond));
+        std::printf("%-48s %10.1f %10.1f\n", games[i].first.c_str(), median(i, &Phases::gameCpuPerSecond),
+                    median(i, &Phases::serverCpuPerSecond));
     if (games.size() > 1)
         std::printf("%-48s %10.2f %10.2f\n", "ratio this build / other (goal 0.5)",
-                    median(0, &Phases::GameCpuPerSecond) / median(1, &Phases::GameCpuPerSecond),
-                    median(0, &Phases::ServerCpuPerSecond) / median(1, &Phases::ServerCpuPerSecond));
+                    median(0, &Phases::gameCpuPerSecond) / median(1, &Phases::gameCpuPerSecond),
+                    median(0, &Phases::serverCpuPerSecond) / median(1, &Phases::serverCpuPerSecond));
     return 0;
 }

@@ -20,39 +20,39 @@ const int Rounds = 15;
 const int ReportTimeoutMs = 20000;
 
 struct Sample {
-    double ShownMs;
-    double CpuMs;
-    long RssKb;
+    double shownMs;
+    double cpuMs;
+    long rssKb;
 };
 
 struct Program {
-    std::string Name;
-    fs::path Path;
-    const char* Argument;  // or nullptr
+    std::string name;
+    fs::path path;
+    const char* argument;  // or nullptr
 };
 
 std::optional<Sample> Launch(const Program& program, const std::string& platform, const std::string& display) {
-    Child child(program.Path, program.Argument, platform, display);
+    Child child(program.path, program.argument, platform, display);
     const std::optional<ShownReport> shown = child.waitShown(ReportTimeoutMs);
     if (!shown)
         return std::nullopt;
-    return Sample{double(shown->SteadyNs - child.startedNs()) / 1e6, double(shown->CpuNs) / 1e6,
+    return Sample{double(shown->steadyNs - child.startedNs()) / 1e6, double(shown->cpuNs) / 1e6,
                   StatusField(child.id(), "VmRSS")};
 }
 
 struct Figures {
-    double ShownMs;
-    double CpuMs;
-    long RssKb;
+    double shownMs;
+    double cpuMs;
+    long rssKb;
 };
 
 Figures Summarise(const std::vector<Sample>& samples) {
     std::vector<double> shown, cpu;
     std::vector<long> rss;
     for (const Sample& s : samples) {
-        shown.push_back(s.ShownMs);
-        cpu.push_back(s.CpuMs);
-        rss.push_back(s.RssKb);
+        shown.push_back(s.shownMs);
+        cpu.push_back(s.cpuMs);
+        rss.push_back(s.rssKb);
     }
     return {Median(shown), Median(cpu), Median(rss)};
 }
@@ -65,7 +65,7 @@ bool Measure(const std::vector<Program>& programs, int games, const std::string&
         for (size_t i = 0; i < programs.size(); ++i) {
             const std::optional<Sample> sample = Launch(programs[i], platform, display);
             if (!sample) {
-                std::fprintf(stderr, "%s did not report its first paint (%s)\n", programs[i].Name.c_str(),
+                std::fprintf(stderr, "%s did not report its first paint (%s)\n", programs[i].name.c_str(),
                              platform.c_str());
                 return false;
             }
@@ -79,17 +79,17 @@ bool Measure(const std::vector<Program>& programs, int games, const std::string&
     std::vector<Figures> figures;
     for (size_t i = 0; i < programs.size(); ++i) {
         figures.push_back(Summarise(samples[i]));
-        std::printf("%-34s %10.1f %10.1f %10ld\n", programs[i].Name.c_str(), figures[i].ShownMs, figures[i].CpuMs,
-                    figures[i].RssKb);
+        std::printf("%-34s %10.1f %10.1f %10ld\n", programs[i].name.c_str(), figures[i].shownMs, figures[i].cpuMs,
+                    figures[i].rssKb);
     }
     const size_t bare = size_t(games), withText = size_t(games) + 1;
     for (int game = 0; game < games; ++game) {
         for (const size_t reference : {bare, withText}) {
-            const std::string name = programs[size_t(game)].Name + " / " + programs[reference].Name;
+            const std::string name = programs[size_t(game)].name + " / " + programs[reference].name;
             const Figures& g = figures[size_t(game)];
             const Figures& r = figures[reference];
-            std::printf("%-34s %10.2f %10.2f %10.2f\n", name.c_str(), g.ShownMs / r.ShownMs, g.CpuMs / r.CpuMs,
-                        double(g.RssKb) / double(r.RssKb));
+            std::printf("%-34s %10.2f %10.2f %10.2f\n", name.c_str(), g.shownMs / r.shownMs, g.cpuMs / r.cpuMs,
+                        double(g.rssKb) / double(r.rssKb));
         }
     }
     std::printf("goal: each ratio to the bare window at most 1.3\n");
@@ -100,15 +100,15 @@ bool Measure(const std::vector<Program>& programs, int games, const std::string&
 
 int main(int argc, char** argv) {
     const Workspace workspace;
-    if (workspace.Folder.empty()) {
+    if (workspace.folder.empty()) {
         std::fprintf(stderr, "cannot create a temporary folder\n");
         return 1;
     }
-    std::vector<Program> programs = {{"game (this build)", workspace.Copy(KVADROLA_PATH, "this"), nullptr}};
+    std::vector<Program> programs = {{"game (this build)", workspace.copy(KVADROLA_PATH, "this"), nullptr}};
     if (argc > 1)
-        programs.push_back({"game (" + std::string(argv[1]) + ")", workspace.Copy(argv[1], "other"), nullptr});
+        programs.push_back({"game (" + std::string(argv[1]) + ")", workspace.copy(argv[1], "other"), nullptr});
     const int games = int(programs.size());
-    const fs::path minimal = workspace.Copy(MINIMAL_WINDOW_PATH);
+    const fs::path minimal = workspace.copy(MINIMAL_WINDOW_PATH);
     programs.push_back({"bare window", minimal, nullptr});
     programs.push_back({"window with text", minimal, "--with-text"});
 

@@ -21,19 +21,19 @@ using Clock = std::chrono::steady_clock;
 
 // The moments of the ticks of one timer, enough for Periods periods.
 struct TickLog {
-    std::vector<Clock::time_point> Ticks;
-    bool Full() const { return Ticks.size() > Periods; }
-    void Add() {
-        if (!Full())
-            Ticks.push_back(Clock::now());
+    std::vector<Clock::time_point> ticks;
+    bool full() const { return ticks.size() > Periods; }
+    void add() {
+        if (!full())
+            ticks.push_back(Clock::now());
     }
 };
 
 struct ErrorFigures {
-    double MeanPeriod;
-    double Median;
-    double P99;
-    double Worst;
+    double meanPeriod;
+    double median;
+    double p99;
+    double worst;
 };
 
 // Nearest-rank percentile of a sorted list.
@@ -44,25 +44,25 @@ double Percentile(const std::vector<double>& sorted, double percent) {
 
 ErrorFigures PeriodErrors(const TickLog& log, int intervalMs) {
     std::vector<double> errors;
-    for (size_t i = 1; i < log.Ticks.size(); ++i) {
-        const double periodMs = std::chrono::duration<double, std::milli>(log.Ticks[i] - log.Ticks[i - 1]).count();
+    for (size_t i = 1; i < log.ticks.size(); ++i) {
+        const double periodMs = std::chrono::duration<double, std::milli>(log.ticks[i] - log.ticks[i - 1]).count();
         errors.push_back(std::abs(periodMs - intervalMs));
     }
     std::sort(errors.begin(), errors.end());
-    const double spanMs = std::chrono::duration<double, std::milli>(log.Ticks.back() - log.Ticks.front()).count();
+    const double spanMs = std::chrono::duration<double, std::milli>(log.ticks.back() - log.ticks.front()).count();
     return {spanMs / Periods, Percentile(errors, 50), Percentile(errors, 99), errors.back()};
 }
 
 void PrintRow(const char* timer, int intervalMs, const ErrorFigures& figures) {
-    std::printf("%-24s %8d %8d %12.3f %12.3f %12.3f %12.3f\n", timer, intervalMs, Periods, figures.MeanPeriod,
-                figures.Median, figures.P99, figures.Worst);
+    std::printf("%-24s %8d %8d %12.3f %12.3f %12.3f %12.3f\n", timer, intervalMs, Periods, figures.meanPeriod,
+                figures.median, figures.p99, figures.worst);
 }
 
 // The tick handler: notes the moment and ends the loop once enough are in.
 std::function<void()> Recorder(TickLog& log, QEventLoop& loop) {
     return [&log, &loop] {
-        log.Add();
-        if (log.Full())
+        log.add();
+        if (log.full())
             loop.quit();
     };
 }
@@ -84,9 +84,9 @@ TickLog Ticks(int intervalMs, Qt::TimerType type) {
 TickLog SleepTicks(int intervalMs) {
     TickLog log;
     auto due = Clock::now();
-    while (!log.Full()) {
+    while (!log.full()) {
         std::this_thread::sleep_until(due);
-        log.Add();
+        log.add();
         due += std::chrono::milliseconds(intervalMs);
     }
     return log;

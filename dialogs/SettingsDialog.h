@@ -23,7 +23,7 @@ public:
 
     // "Применить": each field's number brought into its setting's range, in
     // order, then the settings file written and the history line appended. A
-    // number beyond 64 bits throws EConvertError: the fields before it are
+    // number beyond 64 bits throws ConvertError: the fields before it are
     // applied in memory, nothing is written.
     void apply();
 

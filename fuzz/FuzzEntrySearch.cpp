@@ -6,7 +6,7 @@
 // under a name nothing holds; nothing outside the folder is ever touched.
 //
 // Input: the asked name, then the entries, separated by "/" (which no name
-// holds). Each entry is a kind digit, a spelling digit (see TKind, TSpelling;
+// holds). Each entry is a kind digit, a spelling digit (see Kind, Spelling;
 // other bytes count on from "0" modulo the number of values) and, for the raw
 // spelling, the name's own bytes: "Программа.ini/00/01" asks for Программа.ini
 // in a folder of that file and of ПРОГРАММА.INI.
@@ -31,8 +31,8 @@
 
 namespace {
 
-enum class TKind { File, Folder, LinkToOutsideFile, LinkToOutsideFolder, Fifo, Count };
-enum class TSpelling { Same, Upper, Lower, YoSwapped, Cp1251, Raw, Count };
+enum class Kind { File, Folder, LinkToOutsideFile, LinkToOutsideFolder, Fifo, Count };
+enum class Spelling { Same, Upper, Lower, YoSwapped, Cp1251, Raw, Count };
 
 constexpr int MostEntries = 8;
 constexpr qsizetype LongestName = 200;
@@ -61,40 +61,40 @@ QString YoSwapped(QString text) {
     return text;
 }
 
-QByteArray Spelled(const QByteArray& asked, TSpelling spelling, const QByteArray& raw) {
+QByteArray Spelled(const QByteArray& asked, Spelling spelling, const QByteArray& raw) {
     const QString text = FromNativePath(asked);
     switch (spelling) {
-    case TSpelling::Same:
+    case Spelling::Same:
         return asked;
-    case TSpelling::Upper:
+    case Spelling::Upper:
         return ToNativePath(text.toUpper());
-    case TSpelling::Lower:
+    case Spelling::Lower:
         return ToNativePath(text.toLower());
-    case TSpelling::YoSwapped:
+    case Spelling::YoSwapped:
         return ToNativePath(YoSwapped(text));
-    case TSpelling::Cp1251:
+    case Spelling::Cp1251:
         return ToCp1251(text);
     default:
         return raw;
     }
 }
 
-struct TEntry {
-    QByteArray Name;
-    TKind Kind;
-    QByteArray Contents;  // of a file
+struct Entry {
+    QByteArray name;
+    Kind kind;
+    QByteArray contents;  // of a file
 };
 
 // The names in a folder with their kinds; the contents of files and the
 // targets of links.
-struct TState {
-    mode_t Kind;
-    QByteArray Data;
-    bool operator==(const TState&) const = default;
+struct State {
+    mode_t kind;
+    QByteArray data;
+    bool operator==(const State&) const = default;
 };
 
-std::map<QByteArray, TState> Snapshot(const QByteArray& path) {
-    std::map<QByteArray, TState> entries;
+std::map<QByteArray, State> Snapshot(const QByteArray& path) {
+    std::map<QByteArray, State> entries;
     const std::unique_ptr<DIR, int (*)(DIR*)> folder(opendir(path.constData()), closedir);
     Require(folder != nullptr, "cannot list a folder");
     while (const dirent* entry = readdir(folder.get())) {
@@ -103,20 +103,20 @@ std::map<QByteArray, TState> Snapshot(const QByteArray& path) {
             continue;
         struct stat status;
         Require(fstatat(dirfd(folder.get()), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0, "cannot stat");
-        TState state{status.st_mode & S_IFMT, {}};
+        State state{status.st_mode & S_IFMT, {}};
         if (S_ISREG(status.st_mode)) {
             const int file = ::openat(dirfd(folder.get()), entry->d_name, O_RDONLY);
             char buffer[4096];
             ssize_t got;
             while ((got = ::read(file, buffer, sizeof buffer)) > 0)
-                state.Data.append(buffer, got);
+                state.data.append(buffer, got);
             ::close(file);
         } else if (S_ISLNK(status.st_mode)) {
             char target[4096];
             const ssize_t length = readlinkat(dirfd(folder.get()), entry->d_name, target, sizeof target);
-            state.Data = QByteArray(target, length > 0 ? length : 0);
+            state.data = QByteArray(target, length > 0 ? length : 0);
         } else if (S_ISDIR(status.st_mode)) {
-            state.Data = QByteArray::number(qulonglong(Snapshot(path + '/' + name).size()));
+            state.data = QByteArray::number(qulonglong(Snapshot(path + '/' + name).size()));
         }
         entries[name] = state;
     }
@@ -125,57 +125,57 @@ std::map<QByteArray, TState> Snapshot(const QByteArray& path) {
 
 void Empty(const QByteArray& path) {
     for (const auto& [name, state] : Snapshot(path))
-        Require(unlinkat(AT_FDCWD, (path + '/' + name).constData(), state.Kind == S_IFDIR ? AT_REMOVEDIR : 0) == 0,
+        Require(unlinkat(AT_FDCWD, (path + '/' + name).constData(), state.kind == S_IFDIR ? AT_REMOVEDIR : 0) == 0,
                 "cannot clear the folder");
 }
 
 // The sandbox: the searched folder beside a file and a folder that lie
 // outside it, where the symbolic links lead.
-struct TSandbox {
-    TSandbox() {
-        Require(Base.isValid(), "no temporary folder");
-        Root = ToNativePath(QDir(Base.path()).canonicalPath());
-        Folder = Root + "/folder";
-        OutsideFile = Root + "/outside.txt";
-        OutsideFolder = Root + "/outside";
-        const int file = ::open(OutsideFile.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+struct Sandbox {
+    Sandbox() {
+        Require(base.isValid(), "no temporary folder");
+        root = ToNativePath(QDir(base.path()).canonicalPath());
+        folder = root + "/folder";
+        outsideFile = root + "/outside.txt";
+        outsideFolder = root + "/outside";
+        const int file = ::open(outsideFile.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         Require(file >= 0 && ::write(file, OutsideText.constData(), OutsideText.size()) == OutsideText.size(),
                 "cannot write the outside file");
         ::close(file);
-        Require(::mkdir(OutsideFolder.constData(), 0700) == 0, "cannot make the outside folder");
+        Require(::mkdir(outsideFolder.constData(), 0700) == 0, "cannot make the outside folder");
     }
     // Everything in the sandbox but the searched folder.
-    std::map<QByteArray, TState> Outside() const {
-        auto entries = Snapshot(Root);
+    std::map<QByteArray, State> outside() const {
+        auto entries = Snapshot(root);
         entries.erase("folder");
         return entries;
     }
 
-    QTemporaryDir Base;
-    QByteArray Root;
-    QByteArray Folder;
-    QByteArray OutsideFile;
-    QByteArray OutsideFolder;
+    QTemporaryDir base;
+    QByteArray root;
+    QByteArray folder;
+    QByteArray outsideFile;
+    QByteArray outsideFolder;
 };
 
-bool Make(const TSandbox& sandbox, int folder, const TEntry& entry) {
-    const char* name = entry.Name.constData();
-    switch (entry.Kind) {
-    case TKind::File: {
+bool Make(const Sandbox& sandbox, int folder, const Entry& entry) {
+    const char* name = entry.name.constData();
+    switch (entry.kind) {
+    case Kind::File: {
         const int file = ::openat(folder, name, O_WRONLY | O_CREAT | O_EXCL, 0644);
         if (file < 0)
             return false;
-        Require(::write(file, entry.Contents.constData(), entry.Contents.size()) == entry.Contents.size(),
+        Require(::write(file, entry.contents.constData(), entry.contents.size()) == entry.contents.size(),
                 "cannot write an entry");
         ::close(file);
         return true;
     }
-    case TKind::Folder:
+    case Kind::Folder:
         return ::mkdirat(folder, name, 0700) == 0;
-    case TKind::LinkToOutsideFile:
-        return ::symlinkat(sandbox.OutsideFile.constData(), folder, name) == 0;
-    case TKind::LinkToOutsideFolder:
-        return ::symlinkat(sandbox.OutsideFolder.constData(), folder, name) == 0;
+    case Kind::LinkToOutsideFile:
+        return ::symlinkat(sandbox.outsideFile.constData(), folder, name) == 0;
+    case Kind::LinkToOutsideFolder:
+        return ::symlinkat(sandbox.outsideFolder.constData(), folder, name) == 0;
     default:
         return ::mkfifoat(folder, name, 0644) == 0;
     }
@@ -184,72 +184,72 @@ bool Make(const TSandbox& sandbox, int folder, const TEntry& entry) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const TSandbox sandbox;
+    static const Sandbox sandbox;
     const int home = ::open(".", O_RDONLY | O_DIRECTORY);
     const QList<QByteArray> parts = QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)).split('/');
     const QByteArray asked = NameOf(parts[0]);
 
-    Require(::mkdir(sandbox.Folder.constData(), 0700) == 0, "cannot make the folder");
-    const int folder = ::open(sandbox.Folder.constData(), O_RDONLY | O_DIRECTORY);
-    std::vector<TEntry> entries;
+    Require(::mkdir(sandbox.folder.constData(), 0700) == 0, "cannot make the folder");
+    const int folder = ::open(sandbox.folder.constData(), O_RDONLY | O_DIRECTORY);
+    std::vector<Entry> entries;
     for (qsizetype part = 1; part < parts.size() && int(entries.size()) < MostEntries; ++part) {
         const QByteArray& entryText = parts[part];
         if (entryText.size() < 2)
             continue;
-        const auto kind = TKind(quint8(entryText[0] - '0') % int(TKind::Count));
-        const auto spelling = TSpelling(quint8(entryText[1] - '0') % int(TSpelling::Count));
+        const auto kind = Kind(quint8(entryText[0] - '0') % int(Kind::Count));
+        const auto spelling = Spelling(quint8(entryText[1] - '0') % int(Spelling::Count));
         const QByteArray name = NameOf(Spelled(asked, spelling, entryText.mid(2)));
         if (name.isEmpty() || name == "." || name == "..")
             continue;
-        const TEntry entry{name, kind, "entry " + QByteArray::number(part) + "\r\n"};
+        const Entry entry{name, kind, "entry " + QByteArray::number(part) + "\r\n"};
         if (Make(sandbox, folder, entry))
             entries.push_back(entry);
     }
     ::close(folder);
 
-    const QString path = FromNativePath(sandbox.Folder) + u'/' + FromNativePath(asked);
+    const QString path = FromNativePath(sandbox.folder) + u'/' + FromNativePath(asked);
     const QString wanted = FileNameOf(path);
     bool fileMatches = false, nameTaken = false;
-    for (const TEntry& entry : entries) {
-        if (wanted.isEmpty() || LowerCyr(FromNativePath(entry.Name)) != LowerCyr(wanted))
+    for (const Entry& entry : entries) {
+        if (wanted.isEmpty() || LowerCyr(FromNativePath(entry.name)) != LowerCyr(wanted))
             continue;
         nameTaken = true;
-        fileMatches = fileMatches || entry.Kind == TKind::File;
+        fileMatches = fileMatches || entry.kind == Kind::File;
     }
-    const auto outsideBefore = sandbox.Outside();
-    const auto before = Snapshot(sandbox.Folder);
+    const auto outsideBefore = sandbox.outside();
+    const auto before = Snapshot(sandbox.folder);
 
     Require(FileExistsExact(path) == fileMatches, "FileExistsExact answered against the names");
     char current[4096];
-    Require(getcwd(current, sizeof current) && sandbox.Folder == current, "not left in the folder");
+    Require(getcwd(current, sizeof current) && sandbox.folder == current, "not left in the folder");
 
     AppendLine(path, QStringLiteral("x"));
-    const auto after = Snapshot(sandbox.Folder);
+    const auto after = Snapshot(sandbox.folder);
     int extended = 0;
     for (const auto& [name, state] : before) {
         const auto now = after.find(name);
         Require(now != after.end(), "an entry is gone");
         if (now->second == state)
             continue;
-        const bool accepted = state.Kind == S_IFREG && LowerCyr(FromNativePath(name)) == LowerCyr(wanted);
-        Require(accepted && now->second.Data == state.Data + "x\r\n", "an entry was changed");
+        const bool accepted = state.kind == S_IFREG && LowerCyr(FromNativePath(name)) == LowerCyr(wanted);
+        Require(accepted && now->second.data == state.data + "x\r\n", "an entry was changed");
         ++extended;
     }
     Require(extended == (fileMatches ? 1 : 0), "not exactly the accepted file was extended");
     // Of several files of an equal name, the one spelled exactly as asked.
     const auto exact = before.find(ToNativePath(wanted));
-    if (!wanted.isEmpty() && exact != before.end() && exact->second.Kind == S_IFREG)
+    if (!wanted.isEmpty() && exact != before.end() && exact->second.kind == S_IFREG)
         Require(after.at(exact->first) != exact->second, "the file spelled as asked was passed over");
     const bool created = !nameTaken && !wanted.isEmpty();
     Require(after.size() == before.size() + (created ? 1 : 0), "entries were added");
     if (created) {
         const auto made = after.find(ToNativePath(wanted));
-        Require(made != after.end() && made->second == TState{S_IFREG, "x\r\n"}, "the new file is not as asked");
+        Require(made != after.end() && made->second == State{S_IFREG, "x\r\n"}, "the new file is not as asked");
     }
-    Require(sandbox.Outside() == outsideBefore, "something outside the folder was touched");
+    Require(sandbox.outside() == outsideBefore, "something outside the folder was touched");
 
-    Empty(sandbox.Folder);
-    Require(::rmdir(sandbox.Folder.constData()) == 0, "cannot remove the folder");
+    Empty(sandbox.folder);
+    Require(::rmdir(sandbox.folder.constData()) == 0, "cannot remove the folder");
     // The search leaves its folder current; the fuzzer's own paths are relative.
     Require(fchdir(home) == 0 && ::close(home) == 0, "cannot return to the starting folder");
     return 0;

@@ -13,8 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const qint64 value = ParseNumber(text);
         if (ParseNumber(QString::number(value)) != value)
             std::abort();
-    } catch (const EConvertError& error) {
-        if (!error.Message().endsWith(QStringLiteral("' is not a valid integer value")))
+    } catch (const ConvertError& error) {
+        if (!error.message().endsWith(QStringLiteral("' is not a valid integer value")))
             std::abort();
     }
     return 0;

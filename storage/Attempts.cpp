@@ -3,14 +3,14 @@
 #include "sys/Process.h"
 #include "util/Random.h"
 
-bool Attempt(const std::function<TFileOutcome()>& attempt) {
+bool Attempt(const std::function<FileOutcome()>& attempt) {
     for (int tried = 0; tried < FileAttempts; ++tried) {
         switch (attempt()) {
-        case TFileOutcome::Done:
+        case FileOutcome::Done:
             return true;
-        case TFileOutcome::Refused:
+        case FileOutcome::Refused:
             return false;
-        case TFileOutcome::Held:
+        case FileOutcome::Held:
             SleepMilliseconds(RandomBelow(AttemptPauseLimitMs));
             break;
         }

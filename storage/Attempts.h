@@ -12,4 +12,4 @@ constexpr int AttemptPauseLimitMs = 10;  // pauses are 0 to 9 ms
 // random 0 to 9 ms after every attempt that found the file held (the last one
 // included); an attempt refused for good ends it at once. True when an
 // attempt was done.
-bool Attempt(const std::function<TFileOutcome()>& attempt);
+bool Attempt(const std::function<FileOutcome()>& attempt);

@@ -5,8 +5,8 @@
 #include "sys/NativePath.h"
 #include "util/Text.h"
 
-TEntrySearch SearchEntry(const QString& path) {
-    TEntrySearch search;
+EntrySearch SearchEntry(const QString& path) {
+    EntrySearch search;
     // An empty path names nothing; taking its empty folder for the root would
     // write where the game has no business.
     if (path.isEmpty())
@@ -15,32 +15,32 @@ TEntrySearch SearchEntry(const QString& path) {
     if (!ChangeFolder(folder))
         return search;
     const QString fileName = FileNameOf(path);
-    std::vector<TFolderEntry> entries;
+    std::vector<FolderEntry> entries;
     if (fileName.isEmpty() || !ListFolder(folder, entries))
         return search;
 
     // A name no file can have (one holding a NUL, say) is neither found nor
     // created.
-    search.NewFilePath = ToNativePath(folder + fileName);
-    if (search.NewFilePath.isEmpty())
+    search.newFilePath = ToNativePath(folder + fileName);
+    if (search.newFilePath.isEmpty())
         return search;
     const QString wanted = LowerCyr(fileName);
-    search.NameTaken = false;
-    for (const TFolderEntry& entry : entries) {
-        if (LowerCyr(entry.Name) != wanted)
+    search.nameTaken = false;
+    for (const FolderEntry& entry : entries) {
+        if (LowerCyr(entry.name) != wanted)
             continue;
-        search.NameTaken = true;
+        search.nameTaken = true;
         // The entry spelled exactly as asked wins over other spellings.
-        const bool better = !search.Found() || entry.Name == fileName;
+        const bool better = !search.found() || entry.name == fileName;
         if (!better)
             continue;
-        if (entry.Kind == TEntryKind::RegularFile) {
-            search.FilePath = ToNativePath(folder + entry.Name);
-            search.Linked = false;
-        } else if (entry.Kind == TEntryKind::SymbolicLink) {
-            if (const std::optional<QString> file = FollowedLink(folder + entry.Name)) {
-                search.FilePath = ToNativePath(*file);
-                search.Linked = true;
+        if (entry.kind == EntryKind::RegularFile) {
+            search.filePath = ToNativePath(folder + entry.name);
+            search.linked = false;
+        } else if (entry.kind == EntryKind::SymbolicLink) {
+            if (const std::optional<QString> file = FollowedLink(folder + entry.name)) {
+                search.filePath = ToNativePath(*file);
+                search.linked = true;
             }
         }
     }

@@ -4,23 +4,23 @@
 #include <QByteArray>
 #include <QString>
 
-struct TEntrySearch {
+struct EntrySearch {
     // The on-disk path of the accepted entry, a regular file whose name
     // equals the wanted one after LowerCyr, or of the regular file that an
     // entry of that name links to where the link may be followed
     // (sys/FileAccess.h); empty when there is none.
-    QByteArray FilePath;
+    QByteArray filePath;
     // FilePath is a link's file, which may lie in any folder.
-    bool Linked = false;
+    bool linked = false;
     // The on-disk path under which a new file would be created.
-    QByteArray NewFilePath;
+    QByteArray newFilePath;
     // An entry of an equal name exists (of any kind), or the folder could not
     // be searched: nothing may be created under the name.
-    bool NameTaken = true;
+    bool nameTaken = true;
 
-    bool Found() const { return !FilePath.isEmpty(); }
+    bool found() const { return !filePath.isEmpty(); }
 };
 
 // Searches the folder of `path` for its file name and leaves the folder as the
 // process's current directory.
-TEntrySearch SearchEntry(const QString& path);
+EntrySearch SearchEntry(const QString& path);

@@ -103,22 +103,22 @@ JournalReadEnd ReadJournal(const QString& path, const std::function<void(qint64,
     LineStream lines(take);
     qint64 offset = 0;
     for (;;) {
-        TLockedFile file;
+        LockedFile file;
         // While another copy holds the file, each new attempt may be called off.
         bool cancelled = false;
         const auto open = [&] {
-            const TFileOutcome outcome = file.Open(nativePath, TLockMode::Shared);
-            cancelled = outcome == TFileOutcome::Held && !goOn(offset, std::max(file.Size(), offset));
-            return cancelled ? TFileOutcome::Refused : outcome;
+            const FileOutcome outcome = file.open(nativePath, LockMode::Shared);
+            cancelled = outcome == FileOutcome::Held && !goOn(offset, std::max(file.size(), offset));
+            return cancelled ? FileOutcome::Refused : outcome;
         };
         if (!Attempt(open)) {
             if (cancelled)
                 return JournalReadEnd::Cancelled;
             return offset == 0 && !EntryExists(path) ? JournalReadEnd::Missing : JournalReadEnd::Unreadable;
         }
-        const qint64 size = file.Size();
-        const qint64 got = file.Seek(offset) ? file.ReadPiece(piece.data(), JournalPieceSize) : -1;
-        file.Close();
+        const qint64 size = file.size();
+        const qint64 got = file.seek(offset) ? file.readPiece(piece.data(), JournalPieceSize) : -1;
+        file.close();
         if (got < 0)
             return JournalReadEnd::Unreadable;
         lines.feed(piece.constData(), got);

@@ -36,6 +36,6 @@ JournalReadEnd ReadPlayStatistics(const QString& path, PlayStatistics& statistic
 }
 
 QString FoundJournalPath(const QString& path) {
-    const TEntrySearch entry = SearchEntry(path);
-    return entry.Found() ? FromNativePath(entry.FilePath) : path;
+    const EntrySearch entry = SearchEntry(path);
+    return entry.found() ? FromNativePath(entry.filePath) : path;
 }

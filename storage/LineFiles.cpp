@@ -30,17 +30,17 @@ constexpr qint64 LargestFileRead = qint64(16) << 20;
 // The bytes of the file from where it stands, each piece's bytes up to its
 // first NUL byte. False when a read fails or the file is larger than
 // LargestFileRead.
-bool ReadText(TLockedFile& file, QByteArray& text) {
-    if (file.Size() > LargestFileRead)
+bool ReadText(LockedFile& file, QByteArray& text) {
+    if (file.size() > LargestFileRead)
         return false;
     text.clear();
-    text.reserve(file.Size() + PieceSize);
+    text.reserve(file.size() + PieceSize);
     for (;;) {
         const qsizetype kept = text.size();
         if (kept > LargestFileRead)  // grown since it was opened
             return false;
         text.resize(kept + PieceSize);
-        const qint64 got = file.ReadPiece(text.data() + kept, PieceSize);
+        const qint64 got = file.readPiece(text.data() + kept, PieceSize);
         if (got <= 0) {
             text.resize(kept);
             return got == 0;
@@ -50,32 +50,32 @@ bool ReadText(TLockedFile& file, QByteArray& text) {
     }
 }
 
-bool WriteText(const QByteArray& text, TFileReplacement& replacement) {
+bool WriteText(const QByteArray& text, FileReplacement& replacement) {
     for (qsizetype at = 0; at < text.size(); at += PieceSize)
-        if (!replacement.Write(text.constData() + at, std::min(PieceSize, text.size() - at)))
+        if (!replacement.write(text.constData() + at, std::min(PieceSize, text.size() - at)))
             return false;
     return true;
 }
 
 bool CreateWithText(const QByteArray& path, const QByteArray& text) {
-    TFileReplacement replacement;
-    return replacement.BeginCreating(path) == TReplacementStart::Begun && WriteText(text, replacement) &&
-           replacement.Commit();
+    FileReplacement replacement;
+    return replacement.beginCreating(path) == ReplacementStart::Begun && WriteText(text, replacement) &&
+           replacement.commit();
 }
 
-bool OpenLocked(TLockedFile& file, const QByteArray& path, TLockMode mode) {
-    return Attempt([&] { return file.Open(path, mode); });
+bool OpenLocked(LockedFile& file, const QByteArray& path, LockMode mode) {
+    return Attempt([&] { return file.open(path, mode); });
 }
 
 // What must precede a line added to the file so that its last line ends
 // with CR LF, as the text form ends every line: nothing after CR LF, a lone
 // LF or no byte at all, LF after a lone CR, CR LF after any other byte. None
 // when the last byte cannot be read.
-std::optional<QByteArray> LineEndBefore(TLockedFile& file) {
-    if (file.Size() == 0)
+std::optional<QByteArray> LineEndBefore(LockedFile& file) {
+    if (file.size() == 0)
         return QByteArray();
     char last = 0;
-    if (!file.Seek(file.Size() - 1) || file.ReadPiece(&last, 1) != 1)
+    if (!file.seek(file.size() - 1) || file.readPiece(&last, 1) != 1)
         return std::nullopt;
     switch (last) {
     case '\n':
@@ -102,81 +102,81 @@ QString TextForm(const QStringList& lines) {
     return text;
 }
 
-TReadResult ReadLines(QStringList& lines, const QString& path) {
-    const TEntrySearch entry = SearchEntry(path);
-    if (!entry.Found()) {
+ReadResult ReadLines(QStringList& lines, const QString& path) {
+    const EntrySearch entry = SearchEntry(path);
+    if (!entry.found()) {
         lines.clear();
-        return TReadResult::Missing;
+        return ReadResult::Missing;
     }
-    TLockedFile file;
-    if (!OpenLocked(file, entry.FilePath, TLockMode::Shared))
-        return TReadResult::Unreadable;
+    LockedFile file;
+    if (!OpenLocked(file, entry.filePath, LockMode::Shared))
+        return ReadResult::Unreadable;
     try {
         QByteArray text;
         if (!ReadText(file, text))
-            return TReadResult::Unreadable;
+            return ReadResult::Unreadable;
         QStringList read = SplitLines(FromCp1251(text));
         lines.swap(read);
     } catch (const std::bad_alloc&) {
-        return TReadResult::Unreadable;
+        return ReadResult::Unreadable;
     }
-    return TReadResult::Read;
+    return ReadResult::Read;
 }
 
 bool ReadLineFile(QStringList& lines, const QString& path) {
-    return ReadLines(lines, path) == TReadResult::Read;
+    return ReadLines(lines, path) == ReadResult::Read;
 }
 
 bool WriteLineFile(const QStringList& lines, const QString& path) {
-    const TEntrySearch entry = SearchEntry(path);
+    const EntrySearch entry = SearchEntry(path);
     const QByteArray text = ToCp1251(TextForm(lines));
-    if (!entry.Found())
-        return !entry.NameTaken && CreateWithText(entry.NewFilePath, text);
-    TLockedFile file;
-    if (!OpenLocked(file, entry.FilePath, TLockMode::Exclusive))
+    if (!entry.found())
+        return !entry.nameTaken && CreateWithText(entry.newFilePath, text);
+    LockedFile file;
+    if (!OpenLocked(file, entry.filePath, LockMode::Exclusive))
         return false;
     // A link's file is rewritten where it lies: a new file in its place would
     // leave temporary files in a folder that is not the game's.
-    if (entry.Linked)
-        return file.ReplaceTail(0, text);
-    TFileReplacement replacement;
-    switch (replacement.BeginReplacing(entry.FilePath, file)) {
-    case TReplacementStart::Begun:
-        return WriteText(text, replacement) && replacement.Commit();
-    case TReplacementStart::FolderReadOnly:
-        return file.ReplaceTail(0, text);
-    case TReplacementStart::Failed:
+    if (entry.linked)
+        return file.replaceTail(0, text);
+    FileReplacement replacement;
+    switch (replacement.beginReplacing(entry.filePath, file)) {
+    case ReplacementStart::Begun:
+        return WriteText(text, replacement) && replacement.commit();
+    case ReplacementStart::FolderReadOnly:
+        return file.replaceTail(0, text);
+    case ReplacementStart::Failed:
         break;
     }
     return false;
 }
 
 void AppendLine(const QString& path, const QString& line) {
-    TEntrySearch entry = SearchEntry(path);
-    if (!entry.Found()) {
+    EntrySearch entry = SearchEntry(path);
+    if (!entry.found()) {
         CreateEmptyFile(path);
         entry = SearchEntry(path);
-        if (!entry.Found())
+        if (!entry.found())
             return;
     }
     // The line goes after the last byte under an exclusive lock, in one write,
     // whatever the size of the file: other appenders wait for it, and a write
     // that fails is taken back whole.
-    TLockedFile file;
-    if (!OpenLocked(file, entry.FilePath, TLockMode::Exclusive))
+    LockedFile file;
+    if (!OpenLocked(file, entry.filePath, LockMode::Exclusive))
         return;
     if (const std::optional<QByteArray> lineEnd = LineEndBefore(file))
-        file.ReplaceTail(file.Size(), *lineEnd + ToCp1251(line) + LineEnd);
+        file.replaceTail(file.size(), *lineEnd + ToCp1251(line) + LineEnd);
 }
 
 bool FileExistsExact(const QString& path) {
-    return SearchEntry(path).Found();
+    return SearchEntry(path).found();
 }
 
 void CreateEmptyFile(const QString& path) {
-    const TEntrySearch entry = SearchEntry(path);
-    if (!entry.NameTaken)
-        CreateNewEmptyFile(entry.NewFilePath);
+    const EntrySearch entry = SearchEntry(path);
+    if (!entry.nameTaken)
+        CreateNewEmptyFile(entry.newFilePath);
 }
 
 void RemoveAbandonedTemporaryFiles(const QString& folder) {

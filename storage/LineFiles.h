@@ -21,8 +21,8 @@ bool ReadLineFile(QStringList& lines, const QString& path);
 
 // ReadLineFile with the reason for a false, for callers that must not write
 // over a file that exists but could not be read.
-enum class TReadResult { Read, Missing, Unreadable };
-TReadResult ReadLines(QStringList& lines, const QString& path);
+enum class ReadResult { Read, Missing, Unreadable };
+ReadResult ReadLines(QStringList& lines, const QString& path);
 
 // Replaces the file's contents by the text form of `lines`. True only when the
 // whole new text is in the file; otherwise the file keeps its old contents.

@@ -10,9 +10,9 @@ SettingsFile::SettingsFile(const std::optional<QString>& folder) : filePath(Path
 
 void SettingsFile::load(const QString& title) {
     QStringList read;
-    const TReadResult result = ReadLines(read, filePath);
+    const ReadResult result = ReadLines(read, filePath);
     fileLines = SettingsTemplate(read, title);
-    if (result != TReadResult::Unreadable)
+    if (result != ReadResult::Unreadable)
         WriteLineFile(fileLines, filePath);
 }
 

@@ -21,7 +21,7 @@ public:
     void load(const QString& title);
 
     // The three values in order, each the low 32 bits of its number or its
-    // default. A number beyond 64 bits throws EConvertError, leaving the
+    // default. A number beyond 64 bits throws ConvertError, leaving the
     // values before it read and the later ones as they were.
     void readInto(GameSettings& settings) const;
 

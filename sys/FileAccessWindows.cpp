@@ -32,9 +32,9 @@ bool MayWriteFile(const QString& path) {
     // The permissions are the file's access list and attributes together:
     // asking for write access without writing is the one sure test. A file
     // another process holds for now is writable all the same.
-    const TFileHandle file(
+    const FileHandle file(
         OpenExisting(ToNativePath(path), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE));
-    return file.IsOpen() || IsHeldError(GetLastError());
+    return file.isOpen() || IsHeldError(GetLastError());
 }
 
 bool MayWriteInFolder(const QString& folder) {
@@ -44,9 +44,9 @@ bool MayWriteInFolder(const QString& folder) {
     if (!IsFolder(AttributesOf(native)))
         return false;
     const QByteArray probe = NextTemporaryPath(InFolder(native, "probe"));
-    return TFileHandle(
+    return FileHandle(
                OpenFile(probe, GENERIC_WRITE, 0, CREATE_NEW, FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE))
-        .IsOpen();
+        .isOpen();
 }
 
 bool MakeFolders(const QString& folder) {

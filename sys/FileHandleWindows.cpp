@@ -5,13 +5,13 @@
 
 #include <algorithm>
 
-bool TFileHandle::Close() {
-    if (!IsOpen())
+bool FileHandle::close() {
+    if (!isOpen())
         return true;
-    return CloseHandle(std::exchange(File, NoNativeFile)) != 0;
+    return CloseHandle(std::exchange(file, NoNativeFile)) != 0;
 }
 
-bool TFileHandle::WriteAllAt(qint64 offset, const char* bytes, qint64 size) {
+bool FileHandle::writeAllAt(qint64 offset, const char* bytes, qint64 size) {
     return WriteInPieces(bytes, size, offset, [this](const char* piece, qint64 length, qint64 at) {
         // An offset given with the call writes there on a handle opened for
         // plain (synchronous) use, and the file position follows.
@@ -20,7 +20,7 @@ bool TFileHandle::WriteAllAt(qint64 offset, const char* bytes, qint64 size) {
         position.OffsetHigh = DWORD(at >> 32);
         DWORD written = 0;
         const BOOL done =
-            WriteFile(File, piece, DWORD(std::min(length, LargestPiece)), &written, at < 0 ? nullptr : &position);
+            WriteFile(file, piece, DWORD(std::min(length, LargestPiece)), &written, at < 0 ? nullptr : &position);
         return done ? qint64(written) : qint64(-1);
     });
 }

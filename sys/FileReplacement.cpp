@@ -24,9 +24,9 @@ bool FolderRefuses(int error) {
 
 // Makes a rename or link in the folder durable.
 void FlushFolder(const QByteArray& folder) {
-    TFileHandle directory(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (directory.IsOpen())
-        fsync(directory.Get());
+    FileHandle directory(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (directory.isOpen())
+        fsync(directory.get());
 }
 
 // Moves `from` to `to` only while `to` does not exist.
@@ -53,91 +53,91 @@ void TakeOwnership(int fd, const struct stat& original) {
 
 }  // namespace
 
-TReplacementStart TFileReplacement::BeginReplacing(const QByteArray& target, TLockedFile& original) {
-    const TReplacementStart start = Begin(target, PrivateMode);
-    if (start != TReplacementStart::Begun)
+ReplacementStart FileReplacement::beginReplacing(const QByteArray& target, LockedFile& original) {
+    const ReplacementStart start = begin(target, PrivateMode);
+    if (start != ReplacementStart::Begun)
         return start;
-    Replaced = &original;
-    TakeOwnership(Temp.Get(), original.Status);
+    replaced = &original;
+    TakeOwnership(tempFile.get(), original.status);
     // After the owner: a change of owner clears the set-user-ID bits.
-    if (fchmod(Temp.Get(), original.Status.st_mode & 07777) != 0) {
-        Abandon();
-        return TReplacementStart::Failed;
+    if (fchmod(tempFile.get(), original.status.st_mode & 07777) != 0) {
+        abandon();
+        return ReplacementStart::Failed;
     }
     return start;
 }
 
-TReplacementStart TFileReplacement::BeginCreating(const QByteArray& target) {
-    return Begin(target, NewFileMode);
+ReplacementStart FileReplacement::beginCreating(const QByteArray& target) {
+    return begin(target, NewFileMode);
 }
 
-TReplacementStart TFileReplacement::Begin(const QByteArray& target, int mode) {
-    Abandon();
+ReplacementStart FileReplacement::begin(const QByteArray& target, int mode) {
+    abandon();
     for (int tried = 0; tried < TemporaryNamesTried; ++tried) {
         const QByteArray path = NextTemporaryPath(target);
-        TFileHandle temp(
+        FileHandle temp(
             ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, mode));
-        if (!temp.IsOpen()) {
+        if (!temp.isOpen()) {
             if (errno == EEXIST)
                 continue;
-            return FolderRefuses(errno) ? TReplacementStart::FolderReadOnly : TReplacementStart::Failed;
+            return FolderRefuses(errno) ? ReplacementStart::FolderReadOnly : ReplacementStart::Failed;
         }
         // Whoever removes abandoned files may have taken this one between its
         // creation and our lock: it is theirs to remove, and we take another.
-        if (flock(temp.Get(), LOCK_EX | LOCK_NB) != 0) {
+        if (flock(temp.get(), LOCK_EX | LOCK_NB) != 0) {
             if (errno == EWOULDBLOCK)
                 continue;
             unlink(path.constData());
-            return TReplacementStart::Failed;
+            return ReplacementStart::Failed;
         }
-        if (!temp.IsNamedBy(path))
+        if (!temp.isNamedBy(path))
             continue;
-        Target = target;
-        TempPath = path;
-        Temp = std::move(temp);
-        return TReplacementStart::Begun;
+        targetPath = target;
+        tempPath = path;
+        tempFile = std::move(temp);
+        return ReplacementStart::Begun;
     }
-    return TReplacementStart::Failed;
+    return ReplacementStart::Failed;
 }
 
-bool TFileReplacement::Write(const char* bytes, qint64 size) {
-    return Temp.WriteAll(bytes, size);
+bool FileReplacement::write(const char* bytes, qint64 size) {
+    return tempFile.writeAll(bytes, size);
 }
 
-bool TFileReplacement::Commit() {
+bool FileReplacement::commit() {
     // A duplicate keeps the lock while the file is closed (close() reports
     // late write errors on some file systems) and until it is in place.
-    const TFileHandle lock(fcntl(Temp.Get(), F_DUPFD_CLOEXEC, 0));
-    if (!lock.IsOpen() || fsync(Temp.Get()) != 0 || !Temp.Close())
+    const FileHandle lock(fcntl(tempFile.get(), F_DUPFD_CLOEXEC, 0));
+    if (!lock.isOpen() || fsync(tempFile.get()) != 0 || !tempFile.close())
         return false;
     const bool moved =
-        Replaced ? ::rename(TempPath.constData(), Target.constData()) == 0 : RenameWithoutReplacing(TempPath, Target);
+        replaced ? ::rename(tempPath.constData(), targetPath.constData()) == 0 : RenameWithoutReplacing(tempPath, targetPath);
     if (!moved)
         return false;
-    TempPath.clear();
-    FlushFolder(FolderOfPath(Target));
+    tempPath.clear();
+    FlushFolder(FolderOfPath(targetPath));
     return true;
 }
 
-void TFileReplacement::Abandon() {
-    Temp.Close();
-    if (!TempPath.isEmpty())
-        unlink(TempPath.constData());
-    TempPath.clear();
-    Replaced = nullptr;
+void FileReplacement::abandon() {
+    tempFile.close();
+    if (!tempPath.isEmpty())
+        unlink(tempPath.constData());
+    tempPath.clear();
+    replaced = nullptr;
 }
 
 bool CreateNewEmptyFile(const QByteArray& path) {
-    TFileHandle file(::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, NewFileMode));
-    return file.IsOpen();
+    FileHandle file(::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, NewFileMode));
+    return file.isOpen();
 }
 
 void RemoveAbandonedReplacements(const QByteArray& folder) {
     ForEachTemporaryFile(folder, [](const QByteArray& path) {
-        TFileHandle file(::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        FileHandle file(::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
         // A writer at work holds the lock. Once we hold it, the writer is
         // gone, or it has just put the file in place, which the name shows.
-        if (file.IsOpen() && flock(file.Get(), LOCK_EX | LOCK_NB) == 0 && file.IsNamedBy(path))
+        if (file.isOpen() && flock(file.get(), LOCK_EX | LOCK_NB) == 0 && file.isNamedBy(path))
             unlink(path.constData());
     });
 }

@@ -9,20 +9,20 @@
 
 #include <QByteArray>
 
-class TLockedFile;
+class LockedFile;
 
-enum class TReplacementStart {
+enum class ReplacementStart {
     Begun,
     FolderReadOnly,  // no file may be created beside the target
     Failed,
 };
 
-class TFileReplacement {
+class FileReplacement {
 public:
-    TFileReplacement() = default;
-    TFileReplacement(const TFileReplacement&) = delete;
-    TFileReplacement& operator=(const TFileReplacement&) = delete;
-    ~TFileReplacement() { Abandon(); }
+    FileReplacement() = default;
+    FileReplacement(const FileReplacement&) = delete;
+    FileReplacement& operator=(const FileReplacement&) = delete;
+    ~FileReplacement() { abandon(); }
 
     // Starts new contents for `original`, the file open and locked under the
     // name `target`. The temporary file is created for us alone, then given
@@ -30,24 +30,24 @@ public:
     // and its permission bits, all before it holds a byte. Windows cannot put
     // a file in the place of one that is open, so there the original is
     // closed just before its replacement takes its name.
-    TReplacementStart BeginReplacing(const QByteArray& target, TLockedFile& original);
+    ReplacementStart beginReplacing(const QByteArray& target, LockedFile& original);
     // Starts a new file `target`, with the permission bits of any new file.
-    TReplacementStart BeginCreating(const QByteArray& target);
+    ReplacementStart beginCreating(const QByteArray& target);
     // Appends bytes to the temporary file; false unless all were written.
-    bool Write(const char* bytes, qint64 size);
+    bool write(const char* bytes, qint64 size);
     // Flushes the temporary file to the disk and puts it in place: over the
     // original, or as the new file only while no entry of that name exists.
-    bool Commit();
+    bool commit();
     // Removes the temporary file, if any.
-    void Abandon();
+    void abandon();
 
 private:
-    TReplacementStart Begin(const QByteArray& target, int mode);
+    ReplacementStart begin(const QByteArray& target, int mode);
 
-    QByteArray Target;
-    QByteArray TempPath;
-    TFileHandle Temp;
-    TLockedFile* Replaced = nullptr;  // null while a new file is created
+    QByteArray targetPath;
+    QByteArray tempPath;
+    FileHandle tempFile;
+    LockedFile* replaced = nullptr;  // null while a new file is created
 };
 
 // Creates an empty file where no entry of that name exists; false otherwise.

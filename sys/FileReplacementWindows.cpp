@@ -46,70 +46,70 @@ bool FolderRefuses(DWORD error) {
 
 }  // namespace
 
-TReplacementStart TFileReplacement::BeginReplacing(const QByteArray& target, TLockedFile& original) {
+ReplacementStart FileReplacement::beginReplacing(const QByteArray& target, LockedFile& original) {
     // The new file takes the folder's inherited permissions, as any new file.
-    const TReplacementStart start = Begin(target, 0);
-    if (start == TReplacementStart::Begun)
-        Replaced = &original;
+    const ReplacementStart start = begin(target, 0);
+    if (start == ReplacementStart::Begun)
+        replaced = &original;
     return start;
 }
 
-TReplacementStart TFileReplacement::BeginCreating(const QByteArray& target) {
-    return Begin(target, 0);
+ReplacementStart FileReplacement::beginCreating(const QByteArray& target) {
+    return begin(target, 0);
 }
 
-TReplacementStart TFileReplacement::Begin(const QByteArray& target, int) {
-    Abandon();
+ReplacementStart FileReplacement::begin(const QByteArray& target, int) {
+    abandon();
     for (int tried = 0; tried < TemporaryNamesTried; ++tried) {
         const QByteArray path = NextTemporaryPath(target);
-        TFileHandle temp(CreateUnshared(path));
-        if (!temp.IsOpen()) {
+        FileHandle temp(CreateUnshared(path));
+        if (!temp.isOpen()) {
             const DWORD error = GetLastError();
             if (error == ERROR_FILE_EXISTS)
                 continue;
-            return FolderRefuses(error) ? TReplacementStart::FolderReadOnly : TReplacementStart::Failed;
+            return FolderRefuses(error) ? ReplacementStart::FolderReadOnly : ReplacementStart::Failed;
         }
-        Target = target;
-        TempPath = path;
-        Temp = std::move(temp);
-        return TReplacementStart::Begun;
+        targetPath = target;
+        tempPath = path;
+        tempFile = std::move(temp);
+        return ReplacementStart::Begun;
     }
-    return TReplacementStart::Failed;
+    return ReplacementStart::Failed;
 }
 
-bool TFileReplacement::Write(const char* bytes, qint64 size) {
-    return Temp.WriteAll(bytes, size);
+bool FileReplacement::write(const char* bytes, qint64 size) {
+    return tempFile.writeAll(bytes, size);
 }
 
-bool TFileReplacement::Commit() {
-    if (!FlushFileBuffers(Temp.Get()))
+bool FileReplacement::commit() {
+    if (!FlushFileBuffers(tempFile.get()))
         return false;
     // An open file cannot be replaced, even by its holder: the original is
     // closed, and the writers' turn kept until the replacement is in place.
     // A reader that opens the old file in between holds it for a moment.
-    if (Replaced)
-        Replaced->File.Close();
-    for (int tried = 1; !RenameOpenFile(Temp.Get(), Target, Replaced != nullptr); ++tried) {
+    if (replaced)
+        replaced->file.close();
+    for (int tried = 1; !RenameOpenFile(tempFile.get(), targetPath, replaced != nullptr); ++tried) {
         const DWORD error = GetLastError();
-        if (tried == MovesTried || !(IsHeldError(error) || (Replaced && error == ERROR_ACCESS_DENIED)))
+        if (tried == MovesTried || !(IsHeldError(error) || (replaced && error == ERROR_ACCESS_DENIED)))
             return false;
         SleepMilliseconds(tried % 10);
     }
-    TempPath.clear();
-    Temp.Close();
+    tempPath.clear();
+    tempFile.close();
     return true;
 }
 
-void TFileReplacement::Abandon() {
-    Temp.Close();
-    if (!TempPath.isEmpty())
-        DeleteFileW(WidePath(TempPath).c_str());
-    TempPath.clear();
-    Replaced = nullptr;
+void FileReplacement::abandon() {
+    tempFile.close();
+    if (!tempPath.isEmpty())
+        DeleteFileW(WidePath(tempPath).c_str());
+    tempPath.clear();
+    replaced = nullptr;
 }
 
 bool CreateNewEmptyFile(const QByteArray& path) {
-    return TFileHandle(CreateUnshared(path)).IsOpen();
+    return FileHandle(CreateUnshared(path)).isOpen();
 }
 
 void RemoveAbandonedReplacements(const QByteArray& folder) {

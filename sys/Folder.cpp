@@ -10,35 +10,35 @@
 
 namespace {
 
-TEntryKind KindOfMode(mode_t mode) {
+EntryKind KindOfMode(mode_t mode) {
     if (S_ISREG(mode))
-        return TEntryKind::RegularFile;
+        return EntryKind::RegularFile;
     if (S_ISDIR(mode))
-        return TEntryKind::Directory;
+        return EntryKind::Directory;
     if (S_ISLNK(mode))
-        return TEntryKind::SymbolicLink;
+        return EntryKind::SymbolicLink;
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return TEntryKind::Device;
+        return EntryKind::Device;
     if (S_ISFIFO(mode))
-        return TEntryKind::Pipe;
+        return EntryKind::Pipe;
     if (S_ISSOCK(mode))
-        return TEntryKind::Socket;
-    return TEntryKind::Unknown;
+        return EntryKind::Socket;
+    return EntryKind::Unknown;
 }
 
-TEntryKind KindOfEntry(DIR* folder, const dirent* entry) {
+EntryKind KindOfEntry(DIR* folder, const dirent* entry) {
     if (entry->d_type != DT_UNKNOWN)
         return KindOfMode(DTTOIF(entry->d_type));
     // Some file systems do not tell the kind while listing: ask the entry itself.
     struct stat status;
     if (fstatat(dirfd(folder), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0)
-        return TEntryKind::Unknown;
+        return EntryKind::Unknown;
     return KindOfMode(status.st_mode);
 }
 
 }  // namespace
 
-bool ListFolder(const QString& folder, std::vector<TFolderEntry>& entries) {
+bool ListFolder(const QString& folder, std::vector<FolderEntry>& entries) {
     const std::unique_ptr<DIR, int (*)(DIR*)> listing(opendir(ToNativePath(folder).constData()), closedir);
     if (!listing)
         return false;

@@ -5,16 +5,16 @@
 #include <QString>
 #include <vector>
 
-enum class TEntryKind { RegularFile, Directory, SymbolicLink, Device, Pipe, Socket, Unknown };
+enum class EntryKind { RegularFile, Directory, SymbolicLink, Device, Pipe, Socket, Unknown };
 
-struct TFolderEntry {
-    QString Name;
-    TEntryKind Kind;
+struct FolderEntry {
+    QString name;
+    EntryKind kind;
 };
 
 // The entries of `folder` ("." and ".." left out), in the order the file
 // system delivers them; false when the folder cannot be listed.
-bool ListFolder(const QString& folder, std::vector<TFolderEntry>& entries);
+bool ListFolder(const QString& folder, std::vector<FolderEntry>& entries);
 
 // Makes `folder` the process's current directory; false when that fails.
 bool ChangeFolder(const QString& folder);

@@ -8,20 +8,20 @@
 
 namespace {
 
-TEntryKind KindOf(const WIN32_FIND_DATAW& found) {
+EntryKind KindOf(const WIN32_FIND_DATAW& found) {
     const DWORD attributes = found.dwFileAttributes;
     if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 && found.dwReserved0 == IO_REPARSE_TAG_SYMLINK)
-        return TEntryKind::SymbolicLink;
+        return EntryKind::SymbolicLink;
     if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
-        return TEntryKind::Directory;
+        return EntryKind::Directory;
     if ((attributes & FILE_ATTRIBUTE_DEVICE) != 0)
-        return TEntryKind::Device;
-    return TEntryKind::RegularFile;
+        return EntryKind::Device;
+    return EntryKind::RegularFile;
 }
 
 }  // namespace
 
-bool ListFolder(const QString& folder, std::vector<TFolderEntry>& entries) {
+bool ListFolder(const QString& folder, std::vector<FolderEntry>& entries) {
     const QByteArray native = ToNativePath(folder);
     if (native.isEmpty())
         return false;

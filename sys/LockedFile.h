@@ -18,28 +18,28 @@
 #include <sys/stat.h>
 #endif
 
-enum class TLockMode {
+enum class LockMode {
     Shared,     // reading: other readers may hold the file too
     Exclusive,  // reading and writing: nobody else may hold it
 };
 
-class TLockedFile {
+class LockedFile {
 public:
     // Held when another process holds the lock, or has just put another file
     // in this one's place; Refused when `path` does not name a regular file
     // (symbolic links are not followed) or the file cannot be opened with the
     // access the mode needs.
-    TFileOutcome Open(const QByteArray& path, TLockMode mode);
-    void Close();
+    FileOutcome open(const QByteArray& path, LockMode mode);
+    void close();
 
     // Reads the next bytes into `buffer`, filling it unless the file ends
     // first; the number of bytes read, 0 at the end, -1 on a failed read.
-    qint64 ReadPiece(char* buffer, qint64 size);
+    qint64 readPiece(char* buffer, qint64 size);
     // Reads from `offset` on.
-    bool Seek(qint64 offset);
+    bool seek(qint64 offset);
 
     // The size when the file was opened.
-    qint64 Size() const { return OpenedSize; }
+    qint64 size() const { return openedSize; }
 
     // Exclusive mode only: the file becomes its first `kept` bytes followed by
     // `bytes`, written in place and flushed to the disk; with `kept` at the
@@ -49,16 +49,16 @@ public:
     // size; nothing is reserved ahead, so a kill never leaves bytes that were
     // not written. A kill or an input/output error in the middle can still
     // leave the file part written.
-    bool ReplaceTail(qint64 kept, const QByteArray& bytes);
+    bool replaceTail(qint64 kept, const QByteArray& bytes);
 
 private:
-    friend class TFileReplacement;  // takes this file's place
+    friend class FileReplacement;  // takes this file's place
 
-    TFileHandle File;
-    qint64 OpenedSize = 0;
+    FileHandle file;
+    qint64 openedSize = 0;
 #ifdef _WIN32
-    TFileHandle WritersTurn;  // a named mutex, held from the open of a writer to its close
+    FileHandle writersTurn;  // a named mutex, held from the open of a writer to its close
 #else
-    struct stat Status {};  // the owner and permission bits a replacement takes over
+    struct stat status {};  // the owner and permission bits a replacement takes over
 #endif
 };

@@ -37,12 +37,12 @@ QByteArray NextTemporaryPath(const QByteArray& target) {
 }
 
 void ForEachTemporaryFile(const QByteArray& folder, const std::function<void(const QByteArray&)>& visit) {
-    std::vector<TFolderEntry> entries;
+    std::vector<FolderEntry> entries;
     if (!ListFolder(FromNativePath(folder), entries))
         return;
-    for (const TFolderEntry& entry : entries) {
-        const QByteArray name = ToNativePath(entry.Name);
-        if (entry.Kind == TEntryKind::RegularFile && IsTemporaryName(name))
+    for (const FolderEntry& entry : entries) {
+        const QByteArray name = ToNativePath(entry.name);
+        if (entry.kind == EntryKind::RegularFile && IsTemporaryName(name))
             visit(InFolder(folder, name));
     }
 }

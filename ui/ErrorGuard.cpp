@@ -18,8 +18,8 @@ void ShowErrorReport(const QString& message) {
 void Guarded(const std::function<void()>& handler) {
     try {
         handler();
-    } catch (const EConvertError& error) {
-        ShowErrorReport(error.Message());
+    } catch (const ConvertError& error) {
+        ShowErrorReport(error.message());
     } catch (const std::exception& error) {
         ShowErrorReport(QString::fromLocal8Bit(error.what()));
     }

@@ -11,17 +11,17 @@ namespace {
 // such as minimising, leaves the form shown modally.
 class HideWatcher : public QObject {
 public:
-    HideWatcher(QWidget* form, QEventLoop* loop) : Loop(loop) { form->installEventFilter(this); }
+    HideWatcher(QWidget* form, QEventLoop* loop) : nestedLoop(loop) { form->installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if ((event->type() == QEvent::Hide && !event->spontaneous()) || event->type() == QEvent::Destroy)
-            Loop->quit();
+            nestedLoop->quit();
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    QEventLoop* Loop;
+    QEventLoop* nestedLoop;
 };
 
 }  // namespace

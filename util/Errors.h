@@ -4,11 +4,11 @@
 
 // An error the program does not expect and does not catch: it abandons the
 // handler it arose in and the application's error report shows Message().
-class EConvertError : public std::runtime_error {
+class ConvertError : public std::runtime_error {
 public:
-    explicit EConvertError(const QString& message) : std::runtime_error(message.toStdString()), Text(message) {}
-    const QString& Message() const { return Text; }
+    explicit ConvertError(const QString& message) : std::runtime_error(message.toStdString()), text(message) {}
+    const QString& message() const { return text; }
 
 private:
-    QString Text;
+    QString text;
 };

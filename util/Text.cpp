@@ -47,13 +47,13 @@ qint64 ParseNumber(const QString& text) {
     for (qsizetype i = negative ? 1 : 0; i < digits.size(); ++i) {
         const int digit = digits[i].unicode() - u'0';
         if (value < (std::numeric_limits<qint64>::min() + digit) / 10)
-            throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(digits));
+            throw ConvertError(QStringLiteral("'%1' is not a valid integer value").arg(digits));
         value = value * 10 - digit;
     }
     if (negative)
         return value;
     if (value == std::numeric_limits<qint64>::min())
-        throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(digits));
+        throw ConvertError(QStringLiteral("'%1' is not a valid integer value").arg(digits));
     return -value;
 }
 
@@ -77,26 +77,26 @@ QString LowerCyr(const QString& text) {
     return lowered;
 }
 
-TPathParts SplitPath(const QString& path) {
+PathParts SplitPath(const QString& path) {
     const qsizetype separator = LastSeparator(path);
     qsizetype dot = path.lastIndexOf(u'.');
     if (dot <= separator)
         dot = path.size();
-    TPathParts parts;
-    parts.Folder = separator > 0 ? path.left(separator) : QString();
-    parts.Name = path.mid(separator + 1, dot - separator - 1);
-    parts.Extension = path.mid(dot + 1);
+    PathParts parts;
+    parts.folder = separator > 0 ? path.left(separator) : QString();
+    parts.name = path.mid(separator + 1, dot - separator - 1);
+    parts.extension = path.mid(dot + 1);
     return parts;
 }
 
 QString FolderOf(const QString& path) {
-    return SplitPath(path).Folder;
+    return SplitPath(path).folder;
 }
 
 QString FileNameOf(const QString& path) {
-    const TPathParts parts = SplitPath(path);
-    QString name = QStringLiteral("%1.%2").arg(parts.Name, parts.Extension);
-    while (parts.Extension.isEmpty() && name.endsWith(u'.'))
+    const PathParts parts = SplitPath(path);
+    QString name = QStringLiteral("%1.%2").arg(parts.name, parts.extension);
+    while (parts.extension.isEmpty() && name.endsWith(u'.'))
         name.chop(1);
     return name;
 }

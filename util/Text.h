@@ -6,7 +6,7 @@
 
 // Reads the number out of free text: every character but "0123456789-" is
 // dropped, a minus survives only in front, nothing left reads as 0.
-// Throws EConvertError when the digits lie outside the signed 64-bit range.
+// Throws ConvertError when the digits lie outside the signed 64-bit range.
 qint64 ParseNumber(const QString& text);
 
 // Removes leading and trailing blanks (U+0020 only; tabs stay).
@@ -17,12 +17,12 @@ QString LowerCyr(const QString& text);
 
 // Paths are taken apart at the last separator: "/", and on Windows "\" as
 // well; elsewhere "\" is an ordinary character of a name.
-struct TPathParts {
-    QString Folder;     // before the last separator, without it
-    QString Name;       // between the separator and the last dot after it
-    QString Extension;  // after that dot, empty when there is none
+struct PathParts {
+    QString folder;     // before the last separator, without it
+    QString name;       // between the separator and the last dot after it
+    QString extension;  // after that dot, empty when there is none
 };
-TPathParts SplitPath(const QString& path);
+PathParts SplitPath(const QString& path);
 QString FolderOf(const QString& path);
 QString FileNameOf(const QString& path);  // name and extension joined by a dot
 

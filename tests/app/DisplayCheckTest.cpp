@@ -28,7 +28,7 @@ public:
     explicit DisplayEnvironment(const std::optional<QByteArray> (&values)[VariableCount]) {
         for (int i = 0; i < VariableCount; ++i) {
             if (qEnvironmentVariableIsSet(Variables[i]))
-                Saved[i] = qgetenv(Variables[i]);
+                saved[i] = qgetenv(Variables[i]);
             if (values[i])
                 qputenv(Variables[i], *values[i]);
             else
@@ -37,19 +37,19 @@ public:
     }
     ~DisplayEnvironment() {
         for (int i = 0; i < VariableCount; ++i) {
-            if (Saved[i])
-                qputenv(Variables[i], *Saved[i]);
+            if (saved[i])
+                qputenv(Variables[i], *saved[i]);
             else
                 qunsetenv(Variables[i]);
         }
     }
 
 private:
-    std::optional<QByteArray> Saved[VariableCount];
+    std::optional<QByteArray> saved[VariableCount];
 };
 
 enum class TX11 { Unset, Empty, Live, Dead };
-enum class TWayland { Unset, Empty, Live, Stale, Missing };
+enum class Wayland { Unset, Empty, Live, Stale, Missing };
 
 // "name" of a Wayland socket in the runtime folder: a compositor listens on
 // the live one; the stale one is a socket file nobody listens on.
@@ -60,67 +60,67 @@ const char* const MissingWayland = "wayland-none";
 class DisplayCheck : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        X11 = std::make_unique<QProcess>();
-        X11->start(QStringLiteral("Xvfb"),
+        x11 = std::make_unique<QProcess>();
+        x11->start(QStringLiteral("Xvfb"),
                    {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
                     QStringLiteral("64x64x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
                     // Each check connects and leaves: no reset in between.
                     QStringLiteral("-noreset")});
-        if (X11->waitForReadyRead(20000))
-            LiveX = ':' + X11->readLine().trimmed();
-        for (int number = 600; DeadX.isEmpty(); ++number)
+        if (x11->waitForReadyRead(20000))
+            liveX = ':' + x11->readLine().trimmed();
+        for (int number = 600; deadX.isEmpty(); ++number)
             if (!QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)) &&
                 !QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)))
-                DeadX = ':' + QByteArray::number(number);
+                deadX = ':' + QByteArray::number(number);
 
-        Runtime = std::make_unique<QTemporaryDir>();
-        Compositor = MakeSocket(LiveWayland, true);
-        ::close(MakeSocket(StaleWayland, false));
+        runtime = std::make_unique<QTemporaryDir>();
+        compositor = makeSocket(LiveWayland, true);
+        ::close(makeSocket(StaleWayland, false));
     }
     static void TearDownTestSuite() {
-        X11->kill();
-        X11->waitForFinished();
-        X11.reset();
-        ::close(Compositor);
-        Runtime.reset();
+        x11->kill();
+        x11->waitForFinished();
+        x11.reset();
+        ::close(compositor);
+        runtime.reset();
     }
     void SetUp() override {
-        ASSERT_FALSE(LiveX.isEmpty()) << "Xvfb did not start";
-        ASSERT_GE(Compositor, 0);
+        ASSERT_FALSE(liveX.isEmpty()) << "Xvfb did not start";
+        ASSERT_GE(compositor, 0);
     }
 
-    static std::optional<QByteArray> X11Value(TX11 x11) {
+    static std::optional<QByteArray> x11Value(TX11 x11) {
         switch (x11) {
         case TX11::Unset:
             return std::nullopt;
         case TX11::Empty:
             return QByteArray();
         case TX11::Live:
-            return LiveX;
+            return liveX;
         default:
-            return DeadX;
+            return deadX;
         }
     }
-    static std::optional<QByteArray> WaylandValue(TWayland wayland) {
+    static std::optional<QByteArray> waylandValue(Wayland wayland) {
         switch (wayland) {
-        case TWayland::Unset:
+        case Wayland::Unset:
             return std::nullopt;
-        case TWayland::Empty:
+        case Wayland::Empty:
             return QByteArray();
-        case TWayland::Live:
+        case Wayland::Live:
             return QByteArray(LiveWayland);
-        case TWayland::Stale:
+        case Wayland::Stale:
             return QByteArray(StaleWayland);
         default:
             return QByteArray(MissingWayland);
         }
     }
-    static QByteArray RuntimeFolder() { return QFile::encodeName(Runtime->path()); }
+    static QByteArray runtimeFolder() { return QFile::encodeName(runtime->path()); }
 
 private:
     // A socket file in the runtime folder; -1 when it cannot be made.
-    static int MakeSocket(const char* name, bool listening) {
-        const QByteArray path = QFile::encodeName(Runtime->filePath(QString::fromLatin1(name)));
+    static int makeSocket(const char* name, bool listening) {
+        const QByteArray path = QFile::encodeName(runtime->filePath(QString::fromLatin1(name)));
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
         if (size_t(path.size()) >= sizeof address.sun_path)
@@ -135,17 +135,17 @@ private:
         return socket;
     }
 
-    static inline std::unique_ptr<QProcess> X11;
-    static inline std::unique_ptr<QTemporaryDir> Runtime;
-    static inline int Compositor = -1;  // listens, never accepts: the kernel queues the checks' connections
-    static inline QByteArray LiveX;
-    static inline QByteArray DeadX;
+    static inline std::unique_ptr<QProcess> x11;
+    static inline std::unique_ptr<QTemporaryDir> runtime;
+    static inline int compositor = -1;  // listens, never accepts: the kernel queues the checks' connections
+    static inline QByteArray liveX;
+    static inline QByteArray deadX;
 };
 
 struct DisplayCase {
     const char* platform;
     TX11 x11;
-    TWayland wayland;
+    Wayland wayland;
     const char* sessionType;
     bool windowsPossible;
     const char* named;  // in the message when no window is possible
@@ -153,43 +153,43 @@ struct DisplayCase {
 
 TEST_F(DisplayCheck, WindowsPossibleOnlyWhereAPlatformQtTriesCanOpenThem) {
     const DisplayCase cases[] = {
-        {nullptr, TX11::Unset, TWayland::Unset, nullptr, false, "xcb: не задан DISPLAY"},
-        {nullptr, TX11::Empty, TWayland::Unset, nullptr, false, "xcb: не задан DISPLAY"},
-        {nullptr, TX11::Live, TWayland::Unset, nullptr, true, nullptr},
-        {nullptr, TX11::Dead, TWayland::Unset, nullptr, false, "xcb: X-сервер DISPLAY=:"},
-        {nullptr, TX11::Unset, TWayland::Live, nullptr, true, nullptr},
-        {nullptr, TX11::Unset, TWayland::Stale, nullptr, false, "wayland: нет композитора на /"},
-        {nullptr, TX11::Unset, TWayland::Missing, nullptr, false, "wayland-none; xcb: не задан DISPLAY"},
-        {nullptr, TX11::Live, TWayland::Stale, nullptr, true, nullptr},
-        {nullptr, TX11::Dead, TWayland::Empty, nullptr, false, "wayland-0; xcb: X-сервер"},
-        {nullptr, TX11::Unset, TWayland::Unset, "wayland", false, "wayland-0"},
-        {nullptr, TX11::Live, TWayland::Unset, "wayland", true, nullptr},
-        {"offscreen", TX11::Unset, TWayland::Unset, nullptr, true, nullptr},
-        {"vnc:size=800x600", TX11::Unset, TWayland::Unset, nullptr, true, nullptr},
-        {"offscreen;xcb", TX11::Dead, TWayland::Unset, nullptr, true, nullptr},
-        {"nonesuch", TX11::Live, TWayland::Live, nullptr, false, "nonesuch: платформа Qt не установлена"},
-        {" xcb", TX11::Live, TWayland::Unset, nullptr, false, " xcb: платформа Qt не установлена"},
-        {";", TX11::Live, TWayland::Unset, nullptr, false, "QT_QPA_PLATFORM=; не называет платформы"},
-        {"xcb", TX11::Unset, TWayland::Unset, nullptr, false, "xcb: не задан DISPLAY"},
-        {"xcb", TX11::Live, TWayland::Unset, nullptr, true, nullptr},
-        {"XCB", TX11::Live, TWayland::Unset, nullptr, true, nullptr},
-        {"xcb", TX11::Dead, TWayland::Live, nullptr, false, "xcb: X-сервер DISPLAY=:"},
-        {"xcb", TX11::Unset, TWayland::Live, nullptr, false, "xcb: не задан DISPLAY"},
-        {"wayland", TX11::Live, TWayland::Unset, nullptr, false, "(wayland: нет композитора на /"},
-        {"wayland", TX11::Unset, TWayland::Live, nullptr, true, nullptr},
-        {"wayland-egl", TX11::Unset, TWayland::Live, nullptr, true, nullptr},
-        {"wayland-egl", TX11::Unset, TWayland::Stale, nullptr, false, "wayland-stale"},
-        {"wayland;xcb", TX11::Live, TWayland::Stale, nullptr, true, nullptr},
-        {"wayland;xcb", TX11::Unset, TWayland::Unset, nullptr, false, "wayland-0; xcb: не задан DISPLAY"},
-        {"", TX11::Live, TWayland::Unset, nullptr, true, nullptr},
+        {nullptr, TX11::Unset, Wayland::Unset, nullptr, false, "xcb: не задан DISPLAY"},
+        {nullptr, TX11::Empty, Wayland::Unset, nullptr, false, "xcb: не задан DISPLAY"},
+        {nullptr, TX11::Live, Wayland::Unset, nullptr, true, nullptr},
+        {nullptr, TX11::Dead, Wayland::Unset, nullptr, false, "xcb: X-сервер DISPLAY=:"},
+        {nullptr, TX11::Unset, Wayland::Live, nullptr, true, nullptr},
+        {nullptr, TX11::Unset, Wayland::Stale, nullptr, false, "wayland: нет композитора на /"},
+        {nullptr, TX11::Unset, Wayland::Missing, nullptr, false, "wayland-none; xcb: не задан DISPLAY"},
+        {nullptr, TX11::Live, Wayland::Stale, nullptr, true, nullptr},
+        {nullptr, TX11::Dead, Wayland::Empty, nullptr, false, "wayland-0; xcb: X-сервер"},
+        {nullptr, TX11::Unset, Wayland::Unset, "wayland", false, "wayland-0"},
+        {nullptr, TX11::Live, Wayland::Unset, "wayland", true, nullptr},
+        {"offscreen", TX11::Unset, Wayland::Unset, nullptr, true, nullptr},
+        {"vnc:size=800x600", TX11::Unset, Wayland::Unset, nullptr, true, nullptr},
+        {"offscreen;xcb", TX11::Dead, Wayland::Unset, nullptr, true, nullptr},
+        {"nonesuch", TX11::Live, Wayland::Live, nullptr, false, "nonesuch: платформа Qt не установлена"},
+        {" xcb", TX11::Live, Wayland::Unset, nullptr, false, " xcb: платформа Qt не установлена"},
+        {";", TX11::Live, Wayland::Unset, nullptr, false, "QT_QPA_PLATFORM=; не называет платформы"},
+        {"xcb", TX11::Unset, Wayland::Unset, nullptr, false, "xcb: не задан DISPLAY"},
+        {"xcb", TX11::Live, Wayland::Unset, nullptr, true, nullptr},
+        {"XCB", TX11::Live, Wayland::Unset, nullptr, true, nullptr},
+        {"xcb", TX11::Dead, Wayland::Live, nullptr, false, "xcb: X-сервер DISPLAY=:"},
+        {"xcb", TX11::Unset, Wayland::Live, nullptr, false, "xcb: не задан DISPLAY"},
+        {"wayland", TX11::Live, Wayland::Unset, nullptr, false, "(wayland: нет композитора на /"},
+        {"wayland", TX11::Unset, Wayland::Live, nullptr, true, nullptr},
+        {"wayland-egl", TX11::Unset, Wayland::Live, nullptr, true, nullptr},
+        {"wayland-egl", TX11::Unset, Wayland::Stale, nullptr, false, "wayland-stale"},
+        {"wayland;xcb", TX11::Live, Wayland::Stale, nullptr, true, nullptr},
+        {"wayland;xcb", TX11::Unset, Wayland::Unset, nullptr, false, "wayland-0; xcb: не задан DISPLAY"},
+        {"", TX11::Live, Wayland::Unset, nullptr, true, nullptr},
     };
     for (const DisplayCase& c : cases) {
         const std::optional<QByteArray> values[VariableCount] = {
             c.platform ? std::optional<QByteArray>(c.platform) : std::nullopt,
-            X11Value(c.x11),
-            WaylandValue(c.wayland),
+            x11Value(c.x11),
+            waylandValue(c.wayland),
             c.sessionType ? std::optional<QByteArray>(c.sessionType) : std::nullopt,
-            RuntimeFolder(),
+            runtimeFolder(),
             std::nullopt,
         };
         SCOPED_TRACE(testing::Message() << "QT_QPA_PLATFORM=" << (c.platform ? c.platform : "(unset)")

@@ -27,17 +27,17 @@ QByteArray SettingsText(const QByteArray& squareSize) {
 
 TEST(ProgramStartup, TheFieldDoesNotDependOnTheSettings) {
     TempFolder folder;
-    folder.Write(QStringLiteral("Программа.ini"), SettingsText("900"));
-    Program program(folder.Path());
+    folder.write(QStringLiteral("Программа.ini"), SettingsText("900"));
+    Program program(folder.path());
     GameWindow& game = program.gameWindow();
     EXPECT_EQ(game.field().size(), QSize(500, 500));
     EXPECT_EQ(game.centralWidget()->size(), QSize(800, 500));
-    EXPECT_EQ(folder.Read(QStringLiteral("История.txt")), QByteArray());
+    EXPECT_EQ(folder.read(QStringLiteral("История.txt")), QByteArray());
 }
 
 TEST(ProgramStartup, EveryWindowShowsTheGamesIconInEachDrawnSizeUpTo64) {
     TempFolder folder;
-    Program program(folder.Path());
+    Program program(folder.path());
     const QList<QSize> sizes{{16, 16}, {32, 32}, {48, 48}, {64, 64}};
     for (const QWidget* window : std::initializer_list<const QWidget*>{
              &program.gameWindow(), &program.splashWindow(), &program.settingsDialog(), &program.helpWindow()})
@@ -46,7 +46,7 @@ TEST(ProgramStartup, EveryWindowShowsTheGamesIconInEachDrawnSizeUpTo64) {
 
 TEST(ProgramStartup, AValueBeyond64BitsIsReportedAndTheDesignedLayoutKept) {
     TempFolder folder;
-    folder.Write(QStringLiteral("Программа.ini"), SettingsText("99999999999999999999"));
+    folder.write(QStringLiteral("Программа.ini"), SettingsText("99999999999999999999"));
     QString title;
     QString text;
     bool errorIcon = false;
@@ -58,7 +58,7 @@ TEST(ProgramStartup, AValueBeyond64BitsIsReportedAndTheDesignedLayoutKept) {
         errorIcon = box->icon() == QMessageBox::Critical;
         box->close();
     });
-    Program program(folder.Path());
+    Program program(folder.path());
     GameWindow& game = program.gameWindow();
     EXPECT_EQ(title, GameTitle);
     EXPECT_EQ(text, QStringLiteral("'99999999999999999999' is not a valid integer value."));
@@ -67,7 +67,7 @@ TEST(ProgramStartup, AValueBeyond64BitsIsReportedAndTheDesignedLayoutKept) {
     EXPECT_EQ(game.windowTitle(), GameTitle);
     EXPECT_EQ(game.statusLabel().caption(), NoPlayerText);
     EXPECT_EQ(game.game().phase(), GamePhase::Idle);
-    EXPECT_TRUE(QFile::exists(folder.File(QStringLiteral("История.txt"))));
+    EXPECT_TRUE(QFile::exists(folder.file(QStringLiteral("История.txt"))));
     // ... and the layout is the designed one: the red square starts as wide as that field.
     EXPECT_EQ(game.centralWidget()->size(), QSize(862, 441));
     EXPECT_EQ(game.field().geometry(), QRect(0, 0, 593, 401));
@@ -84,7 +84,7 @@ TEST(ProgramStartup, AValueBeyond64BitsIsReportedAndTheDesignedLayoutKept) {
 
 TEST(ProgramStartup, F5AndF1OpenTheProgramsSettingsDialogAndHelpWindowOverTheWelcomeScreen) {
     TempFolder folder;
-    Program program(folder.Path());
+    Program program(folder.path());
     GameWindow& game = program.gameWindow();
     game.show();
     game.game().settlePlayerName(QStringLiteral("Вася"));

@@ -21,74 +21,74 @@ class ClosingWindow : public ::testing::Test {
 protected:
     // The first tick of the splash, with the game window closed again by the
     // player as soon as it is up; whileShown looks at the scene meanwhile.
-    void PlayFirstTick(const std::function<void(QWidget* shown)>& whileShown = {}) {
-        Splash.show();
-        Splash.start();
+    void playFirstTick(const std::function<void(QWidget* shown)>& whileShown = {}) {
+        splash.show();
+        splash.start();
         CloseGameWindowWhenShown(Game, whileShown);
-        Splash.onPhaseTick();
+        splash.onPhaseTick();
     }
 
-    TempFolder Folder;
-    GameSettings Settings;
-    HistoryLog Log{Folder.Path()};
-    GameWindow Game{Settings, Log};
-    SplashWindow Splash{[this]() -> QWidget& { return Game; }};
-    int Fadings = 0;
-    const QMetaObject::Connection Counting = QObject::connect(&Splash, &SplashWindow::faded, [this] { ++Fadings; });
+    TempFolder folder;
+    GameSettings settings;
+    HistoryLog log{folder.path()};
+    GameWindow game{settings, log};
+    SplashWindow splash{[this]() -> QWidget& { return Game; }};
+    int fadings = 0;
+    const QMetaObject::Connection counting = QObject::connect(&splash, &SplashWindow::faded, [this] { ++fadings; });
 };
 
 TEST_F(ClosingWindow, DesignedLayout) {
-    EXPECT_EQ(Splash.size(), QSize(400, 300));
-    EXPECT_TRUE(Splash.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(splash.size(), QSize(400, 300));
+    EXPECT_TRUE(splash.windowFlags() & Qt::FramelessWindowHint);
     // No title bar, but window lists and screen readers name it.
-    EXPECT_EQ(Splash.windowTitle(), QStringLiteral("Квадрола"));
-    EXPECT_FALSE(Splash.picture().accessibleName().isEmpty());
+    EXPECT_EQ(splash.windowTitle(), QStringLiteral("Квадрола"));
+    EXPECT_FALSE(splash.picture().accessibleName().isEmpty());
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    EXPECT_LE((Splash.frameGeometry().center() - screen.center()).manhattanLength(), 1);
+    EXPECT_LE((splash.frameGeometry().center() - screen.center()).manhattanLength(), 1);
 
-    EXPECT_EQ(Splash.picture().geometry(), QRect(0, 0, 400, 300));
-    const QImage splash = Splash.picture().pixmap().toImage();
+    EXPECT_EQ(splash.picture().geometry(), QRect(0, 0, 400, 300));
+    const QImage splash = splash.picture().pixmap().toImage();
     EXPECT_EQ(splash.size(), QSize(400, 300));
     EXPECT_FALSE(splash.hasAlphaChannel());
 
-    EXPECT_EQ(Splash.closingNotice().text(), QStringLiteral("Программа закрывается..."));
-    EXPECT_EQ(Splash.closingNotice().pos(), QPoint(8, 176));
-    EXPECT_EQ(Splash.closingNotice().palette().color(QPalette::WindowText), QColor(255, 0, 255));
-    EXPECT_FALSE(Splash.closingNotice().autoFillBackground());
-    EXPECT_TRUE(Splash.closingNotice().isHidden());
+    EXPECT_EQ(splash.closingNotice().text(), QStringLiteral("Программа закрывается..."));
+    EXPECT_EQ(splash.closingNotice().pos(), QPoint(8, 176));
+    EXPECT_EQ(splash.closingNotice().palette().color(QPalette::WindowText), QColor(255, 0, 255));
+    EXPECT_FALSE(splash.closingNotice().autoFillBackground());
+    EXPECT_TRUE(splash.closingNotice().isHidden());
 }
 
 // The notice's font is fitted when the closing begins, before it first shows.
 TEST_F(ClosingWindow, NoticeFitsItsDesignedPlaceWhenTheClosingBegins) {
-    PlayFirstTick();
-    EXPECT_EQ(Splash.closingNotice().pos(), QPoint(8, 176));
-    EXPECT_EQ(Splash.closingNotice().font().pixelSize(), 32);
+    playFirstTick();
+    EXPECT_EQ(splash.closingNotice().pos(), QPoint(8, 176));
+    EXPECT_EQ(splash.closingNotice().font().pixelSize(), 32);
     // The stand-in font is narrowed where needed so the notice stays whole
     // inside the designed 384 px.
-    EXPECT_LE(Splash.closingNotice().sizeHint().width(), 384);
-    EXPECT_LE(Splash.closingNotice().geometry().right(), 8 + 384 - 1);
+    EXPECT_LE(splash.closingNotice().sizeHint().width(), 384);
+    EXPECT_LE(splash.closingNotice().geometry().right(), 8 + 384 - 1);
 }
 
 TEST_F(ClosingWindow, CreatedState) {
-    EXPECT_EQ(Splash.opacity(), 255);
-    EXPECT_DOUBLE_EQ(Splash.windowOpacity(), 1.0);
-    EXPECT_FALSE(Splash.phaseTimer().isActive());
-    EXPECT_EQ(Splash.phaseTimer().interval(), 3000);
-    EXPECT_FALSE(Splash.blinkTimer().isActive());
-    EXPECT_EQ(Splash.blinkTimer().interval(), 500);
-    EXPECT_FALSE(Splash.gameWindowClosed());
+    EXPECT_EQ(splash.opacity(), 255);
+    EXPECT_DOUBLE_EQ(splash.windowOpacity(), 1.0);
+    EXPECT_FALSE(splash.phaseTimer().isActive());
+    EXPECT_EQ(splash.phaseTimer().interval(), 3000);
+    EXPECT_FALSE(splash.blinkTimer().isActive());
+    EXPECT_EQ(splash.blinkTimer().interval(), 500);
+    EXPECT_FALSE(splash.gameWindowClosed());
 }
 
 TEST_F(ClosingWindow, FirstTickShowsTheGameWindowUntilItCloses) {
     QWidget* shown = nullptr;
     bool splashHidden = false, tickDisabled = false, noticeHidden = false;
     int opacityDuringGame = -1;
-    PlayFirstTick([&](QWidget* modal) {
+    playFirstTick([&](QWidget* modal) {
         shown = modal;
-        splashHidden = !Splash.isVisible();
-        tickDisabled = !Splash.phaseTimer().isActive();
-        noticeHidden = Splash.closingNotice().isHidden();
-        opacityDuringGame = Splash.opacity();
+        splashHidden = !splash.isVisible();
+        tickDisabled = !splash.phaseTimer().isActive();
+        noticeHidden = splash.closingNotice().isHidden();
+        opacityDuringGame = splash.opacity();
     });
 
     EXPECT_EQ(shown, &Game);
@@ -98,50 +98,50 @@ TEST_F(ClosingWindow, FirstTickShowsTheGameWindowUntilItCloses) {
     EXPECT_EQ(opacityDuringGame, 255);
 
     // Back from the game: the closing phase has begun.
-    EXPECT_TRUE(Splash.isVisible());
-    EXPECT_TRUE(Splash.gameWindowClosed());
-    EXPECT_TRUE(Splash.phaseTimer().isActive());
-    EXPECT_EQ(Splash.phaseTimer().interval(), 5);
-    EXPECT_TRUE(Splash.blinkTimer().isActive());
-    EXPECT_EQ(Splash.opacity(), 254);
-    EXPECT_TRUE(Splash.closingNotice().isHidden());
-    EXPECT_EQ(Fadings, 0);
+    EXPECT_TRUE(splash.isVisible());
+    EXPECT_TRUE(splash.gameWindowClosed());
+    EXPECT_TRUE(splash.phaseTimer().isActive());
+    EXPECT_EQ(splash.phaseTimer().interval(), 5);
+    EXPECT_TRUE(splash.blinkTimer().isActive());
+    EXPECT_EQ(splash.opacity(), 254);
+    EXPECT_TRUE(splash.closingNotice().isHidden());
+    EXPECT_EQ(fadings, 0);
 }
 
 TEST_F(ClosingWindow, NoticeBlinksOnEachBlinkTick) {
-    PlayFirstTick();
+    playFirstTick();
     for (const bool visibleAfter : {true, false, true, false}) {
-        Splash.onBlinkTick();
-        EXPECT_EQ(Splash.closingNotice().isVisible(), visibleAfter);
+        splash.onBlinkTick();
+        EXPECT_EQ(splash.closingNotice().isVisible(), visibleAfter);
     }
 }
 
 TEST_F(ClosingWindow, LaterTicksOnlyFade) {
-    PlayFirstTick();
-    Splash.onPhaseTick();
-    EXPECT_EQ(Splash.opacity(), 253);
+    playFirstTick();
+    splash.onPhaseTick();
+    EXPECT_EQ(splash.opacity(), 253);
     EXPECT_FALSE(Game.isVisible());
-    EXPECT_TRUE(Splash.isVisible());
+    EXPECT_TRUE(splash.isVisible());
 }
 
 TEST_F(ClosingWindow, TheEndComesAfterExactly255Steps) {
-    PlayFirstTick();
+    playFirstTick();
     int steps = 1;
-    int previous = Splash.opacity();
-    while (Fadings == 0 && steps < 300) {
-        Splash.onPhaseTick();
+    int previous = splash.opacity();
+    while (fadings == 0 && steps < 300) {
+        splash.onPhaseTick();
         ++steps;
-        ASSERT_EQ(Splash.opacity(), previous - 1);
-        previous = Splash.opacity();
+        ASSERT_EQ(splash.opacity(), previous - 1);
+        previous = splash.opacity();
     }
     EXPECT_EQ(steps, 255);
-    EXPECT_EQ(Splash.opacity(), 0);
-    EXPECT_DOUBLE_EQ(Splash.windowOpacity(), 0.0);
+    EXPECT_EQ(splash.opacity(), 0);
+    EXPECT_DOUBLE_EQ(splash.windowOpacity(), 0.0);
 
     // A stray tick after the end never wraps the opacity round.
-    Splash.onPhaseTick();
-    EXPECT_EQ(Splash.opacity(), 0);
-    EXPECT_EQ(Fadings, 2);
+    splash.onPhaseTick();
+    EXPECT_EQ(splash.opacity(), 0);
+    EXPECT_EQ(fadings, 2);
 }
 
 }  // namespace

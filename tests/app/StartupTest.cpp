@@ -22,22 +22,22 @@ namespace {
 // Moments (ms on the run's clock) at which the notice appeared or vanished.
 class NoticeWatcher : public QObject {
 public:
-    NoticeWatcher(QWidget* notice, const QElapsedTimer& clock) : Clock(clock) { notice->installEventFilter(this); }
+    NoticeWatcher(QWidget* notice, const QElapsedTimer& clock) : clock(clock) { notice->installEventFilter(this); }
     struct Change {
         qint64 at;
         bool shown;
     };
-    std::vector<Change> Changes;
+    std::vector<Change> changes;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
-            Changes.push_back({Clock.elapsed(), event->type() == QEvent::Show});
+            changes.push_back({clock.elapsed(), event->type() == QEvent::Show});
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    const QElapsedTimer& Clock;
+    const QElapsedTimer& clock;
 };
 
 struct OpacitySample {
@@ -49,7 +49,7 @@ TEST(Startup, SplashThenGameThenFadeToTheEnd) {
     TempFolder folder;
     QElapsedTimer clock;
     clock.start();
-    auto program = std::make_unique<Program>(folder.Path());
+    auto program = std::make_unique<Program>(folder.path());
     SplashWindow& splash = program->splashWindow();
     const bool splashTimerIdleBeforeTheRun = !splash.phaseTimer().isActive();
 
@@ -108,16 +108,16 @@ TEST(Startup, SplashThenGameThenFadeToTheEnd) {
 
     // The notice: hidden during the splash and the first 500 ms of the
     // closing phase, then blinking.
-    ASSERT_FALSE(notice.Changes.empty());
-    EXPECT_GE(notice.Changes.front().at - gameShownAt, 495);
-    for (size_t i = 0; i < notice.Changes.size(); ++i)
-        EXPECT_EQ(notice.Changes[i].shown, i % 2 == 0) << "change " << i;
+    ASSERT_FALSE(notice.changes.empty());
+    EXPECT_GE(notice.changes.front().at - gameShownAt, 495);
+    for (size_t i = 0; i < notice.changes.size(); ++i)
+        EXPECT_EQ(notice.changes[i].shown, i % 2 == 0) << "change " << i;
 }
 
 // What nobody sees during the splash is built only once the splash is on screen.
 TEST(Startup, TheSplashIsPaintedBeforeTheHiddenWindowsAreBuilt) {
     TempFolder folder;
-    Program program(folder.Path());
+    Program program(folder.path());
     const auto hiddenWindows = [] {
         int count = 0;
         for (QWidget* window : QApplication::topLevelWidgets())
@@ -141,7 +141,7 @@ TEST(Startup, ClosingTheSplashEndsTheRunAtOnce) {
     QElapsedTimer clock;
     bool gameEverVisible = false;
     clock.start();
-    Program program(folder.Path());
+    Program program(folder.path());
     QTimer::singleShot(0, [&] { program.splashWindow().close(); });
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] { gameEverVisible |= program.gameWindow().isVisible(); });

@@ -63,11 +63,11 @@ void WaitForFigures(StatisticsWindow* window) {
 
 TEST(StatisticsWindow, OpensWithF3AndShowsWhatTheCommandLinePrints) {
     TempFolder folder;
-    folder.Write(Journal, JournalFixtures::InterleavedRuns());
-    Program program(folder.Path());
+    folder.write(Journal, JournalFixtures::InterleavedRuns());
+    Program program(folder.path());
     GameWindow& game = program.gameWindow();
     EXPECT_EQ(game.findChild<QAction*>(QStringLiteral("statisticsAction"))->shortcut(), QKeySequence(Qt::Key_F3));
-    const QString path = folder.File(Journal);
+    const QString path = folder.file(Journal);
     bool answered = false;
     AnswerNextModal([&](QWidget* modal) {
         auto* window = qobject_cast<StatisticsWindow*>(modal);
@@ -104,17 +104,17 @@ TEST(StatisticsWindow, OpensWithF3AndShowsWhatTheCommandLinePrints) {
     game.openStatistics();
     EXPECT_TRUE(answered);
     EXPECT_FALSE(program.statisticsWindow().isVisible());
-    EXPECT_EQ(folder.Read(Journal), JournalFixtures::InterleavedRuns());
+    EXPECT_EQ(folder.read(Journal), JournalFixtures::InterleavedRuns());
 }
 
 TEST(StatisticsWindow, SaysSoWhenThereAreNoGamesAndShowsProgressWhileTheJournalIsHeld) {
     TempFolder folder;
-    folder.Write(Journal, "Игрок :> 05.03.2014 09:07:03\r\n");
-    StatisticsWindow window([&] { return folder.File(Journal); });
+    folder.write(Journal, "Игрок :> 05.03.2014 09:07:03\r\n");
+    StatisticsWindow window([&] { return folder.file(Journal); });
     // Another copy of the game holds the journal for a while: the reading
     // waits, and the progress bar with its cancel button appears meanwhile.
-    auto held = std::make_unique<TLockedFile>();
-    ASSERT_EQ(held->Open(ToNativePath(folder.File(Journal)), TLockMode::Exclusive), TFileOutcome::Done);
+    auto held = std::make_unique<LockedFile>();
+    ASSERT_EQ(held->open(ToNativePath(folder.file(Journal)), LockMode::Exclusive), FileOutcome::Done);
     AnswerNextModal([&](QWidget*) {
         auto* progress = window.findChild<QProgressBar*>();
         EXPECT_TRUE(QTest::qWaitFor([&] { return progress->isVisible(); }, 5000));
@@ -130,8 +130,8 @@ TEST(StatisticsWindow, SaysSoWhenThereAreNoGamesAndShowsProgressWhileTheJournalI
     EXPECT_EQ(window.findChild<QComboBox*>()->itemText(0), QStringLiteral("Игрок"));
 
     // «Отмена» ends a reading that waits for the held journal, and the window says so.
-    held = std::make_unique<TLockedFile>();
-    ASSERT_EQ(held->Open(ToNativePath(folder.File(Journal)), TLockMode::Exclusive), TFileOutcome::Done);
+    held = std::make_unique<LockedFile>();
+    ASSERT_EQ(held->open(ToNativePath(folder.file(Journal)), LockMode::Exclusive), FileOutcome::Done);
     AnswerNextModal([&](QWidget*) {
         auto* progress = window.findChild<QProgressBar*>();
         EXPECT_TRUE(QTest::qWaitFor([&] { return progress->isVisible(); }, 5000));
@@ -147,21 +147,21 @@ TEST(StatisticsWindow, SaysSoWhenThereAreNoGamesAndShowsProgressWhileTheJournalI
 
 TEST(StatisticsCommand, PrintsTheJournalBesideTheGameWithoutADisplayAndCreatesNothing) {
     TempFolder folder;
-    const QString executable = folder.File(QStringLiteral("kvadrola"));
+    const QString executable = folder.file(QStringLiteral("kvadrola"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(KVADROLA_EXE), executable));
-    folder.Write(Journal, JournalFixtures::InterleavedRuns());
+    folder.write(Journal, JournalFixtures::InterleavedRuns());
     const Printed printed = RunGame({QStringLiteral("--statistics")}, executable);
     EXPECT_EQ(printed.status, 0);
     EXPECT_EQ(printed.out, JournalFixtures::InterleavedRunsFigures);
     EXPECT_EQ(printed.err, QString());
-    EXPECT_EQ(QDir(folder.Path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList({QStringLiteral("kvadrola"), Journal}));
-    EXPECT_EQ(folder.Read(Journal), JournalFixtures::InterleavedRuns());
+    EXPECT_EQ(folder.read(Journal), JournalFixtures::InterleavedRuns());
 }
 
 TEST(StatisticsCommand, NamesAMissingOrUnreadableFileOnOneLineAndFails) {
     TempFolder folder;
-    const QStringList files = {folder.File(QStringLiteral("нет.txt")), folder.Path()};
+    const QStringList files = {folder.file(QStringLiteral("нет.txt")), folder.path()};
     for (const QString& file : files) {
         const Printed printed = RunGame({QStringLiteral("--statistics=") + file});
         EXPECT_EQ(printed.status, 1) << file.toStdString();
@@ -169,7 +169,7 @@ TEST(StatisticsCommand, NamesAMissingOrUnreadableFileOnOneLineAndFails) {
         EXPECT_TRUE(printed.err.startsWith(QStringLiteral("kvadrola: ") + file + QStringLiteral(": ")));
         EXPECT_EQ(printed.err.count(QLatin1Char('\n')), 1);
     }
-    EXPECT_TRUE(QDir(folder.Path()).isEmpty());
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
     EXPECT_TRUE(RunGame({QStringLiteral("--help")}).out.contains(QStringLiteral("--statistics")));
 }
 

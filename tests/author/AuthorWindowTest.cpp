@@ -42,12 +42,12 @@ void ClickPhoto(QWidget* window) {
 class AuthorWindowTest : public ::testing::Test {
 protected:
     // Shown as the watcher shows it; returns when it has been closed.
-    void Show() {
-        AuthorWindow window(Keys);
+    void show() {
+        AuthorWindow window(keyTable);
         window.exec();
     }
 
-    KeyStateTable Keys;
+    KeyStateTable keyTable;
 };
 
 TEST_F(AuthorWindowTest, Layout) {
@@ -82,8 +82,8 @@ TEST_F(AuthorWindowTest, Layout) {
             next = next->nextInFocusChain();
         EXPECT_EQ(next, button);
     });
-    Show();
-    EXPECT_EQ(windows.Shown(), 1);
+    show();
+    EXPECT_EQ(windows.shown(), 1);
 }
 
 TEST(AuthorText, BiographyHasSeveralLinesEndedByCrLf) {
@@ -94,7 +94,7 @@ TEST(AuthorText, BiographyHasSeveralLinesEndedByCrLf) {
 }
 
 TEST_F(AuthorWindowTest, PhotosAreThreeDifferentPicturesOfTheLayoutSize) {
-    AuthorWindow window(Keys);  // its library's resources are registered from here on
+    AuthorWindow window(keyTable);  // its library's resources are registered from here on
     for (int number = 1; number <= PhotoCount; ++number) {
         SCOPED_TRACE(number);
         const QImage photo = PhotoNumbered(number);
@@ -114,8 +114,8 @@ TEST_F(AuthorWindowTest, ClicksCycleThePhotographs) {
         }
         EXPECT_EQ(shown, std::vector<int>({1, 2, 3, 1, 2}));
     });
-    Show();
-    EXPECT_EQ(windows.Shown(), 1);
+    show();
+    EXPECT_EQ(windows.shown(), 1);
 }
 
 // Types into the window as the keyboard would: to the control with the focus.
@@ -135,10 +135,10 @@ struct CloseCase {
 
 TEST_F(AuthorWindowTest, WhatClosesIt) {
     const std::vector<CloseCase> cases = {
-        {"Shift+Esc", [](QWidget*, Keyboard& keys) { keys.Press(QStringLiteral("Shift Esc")); }, true},
-        {"Esc then Shift", [](QWidget*, Keyboard& keys) { keys.Press(QStringLiteral("Esc Shift")); }, true},
-        {"Esc alone", [](QWidget*, Keyboard& keys) { keys.Press(QStringLiteral("Esc")); }, false},
-        {"Shift alone", [](QWidget*, Keyboard& keys) { keys.Press(QStringLiteral("Shift")); }, false},
+        {"Shift+Esc", [](QWidget*, Keyboard& keys) { keys.press(QStringLiteral("Shift Esc")); }, true},
+        {"Esc then Shift", [](QWidget*, Keyboard& keys) { keys.press(QStringLiteral("Esc Shift")); }, true},
+        {"Esc alone", [](QWidget*, Keyboard& keys) { keys.press(QStringLiteral("Esc")); }, false},
+        {"Shift alone", [](QWidget*, Keyboard& keys) { keys.press(QStringLiteral("Shift")); }, false},
         {"the button",
          [](QWidget* window, Keyboard&) {
              QTest::mouseClick(Part<QPushButton>(window, "closeButton"), Qt::LeftButton);
@@ -174,8 +174,8 @@ TEST_F(AuthorWindowTest, WhatClosesIt) {
             // The close timer polls every 10 ms: twenty polls are plenty.
             closed = QTest::qWaitFor([&] { return !window->isVisible(); }, 200);
         });
-        Show();
-        EXPECT_EQ(windows.Shown(), 1);
+        show();
+        EXPECT_EQ(windows.shown(), 1);
         EXPECT_EQ(closed, c.closes);
     }
 }

@@ -3,27 +3,27 @@
 #include "author/AuthorWindow.h"
 #include "support/Modal.h"
 
-AuthorWindows::AuthorWindows(std::function<void(QWidget*)> check) : Check(std::move(check)) {
-    for (QTimer& timer : Timers) {
-        QObject::connect(&timer, &QTimer::timeout, [this] { Poll(); });
+AuthorWindows::AuthorWindows(std::function<void(QWidget*)> check) : checkEach(std::move(check)) {
+    for (QTimer& timer : timers) {
+        QObject::connect(&timer, &QTimer::timeout, [this] { poll(); });
         timer.start(1);
     }
 }
 
-void AuthorWindows::Poll() {
+void AuthorWindows::poll() {
     auto* window = qobject_cast<AuthorWindow*>(ActiveModal());
-    if (!window || window == Current)
+    if (!window || window == current)
         return;
-    ++Count;
-    if (Busy) {
+    ++count;
+    if (busy) {
         window->close();
         return;
     }
-    Busy = true;
-    Current = window;
-    if (Check)
-        Check(window);
-    if (Current)
-        Current->close();
-    Busy = false;
+    busy = true;
+    current = window;
+    if (checkEach)
+        checkEach(window);
+    if (current)
+        current->close();
+    busy = false;
 }

@@ -12,18 +12,18 @@ class AuthorWindows {
 public:
     explicit AuthorWindows(std::function<void(QWidget*)> check = {});
 
-    int Shown() const { return Count; }
+    int shown() const { return count; }
 
 private:
-    void Poll();
+    void poll();
 
     // Qt does not fire a timer again while its handler runs, so a window
     // that opens during a check is caught by the other timer.
-    QTimer Timers[2];
-    std::function<void(QWidget*)> Check;
-    QPointer<QWidget> Current;
-    bool Busy = false;
-    int Count = 0;
+    QTimer timers[2];
+    std::function<void(QWidget*)> checkEach;
+    QPointer<QWidget> current;
+    bool busy = false;
+    int count = 0;
 };
 
 // The control of that name in the author window.

@@ -139,45 +139,45 @@ class Watcher : public ::testing::Test {
 protected:
     // The watcher's own timer may run: it ticks only inside the event loops
     // of the author window, where it must be paused.
-    void SetUp() override { StartWatcher(); }
+    void SetUp() override { startWatcher(); }
 
-    void TearDown() override { Keys.ReleaseAll(); }
+    void TearDown() override { keys.releaseAll(); }
 
-    void StartWatcher() {
-        Keys.ReleaseAll();
-        Now = At(0);
-        Instance = std::make_unique<KeySequenceWatcher>(Table, [this] { return Now; });
+    void startWatcher() {
+        keys.releaseAll();
+        now = At(0);
+        instance = std::make_unique<KeySequenceWatcher>(table, [this] { return now; });
     }
 
-    void Run(const Ticks& ticks) {
+    void run(const Ticks& ticks) {
         for (const Tick& tick : ticks) {
-            Now = At(tick.ms);
-            Keys.Hold(tick.keys);
-            Instance->poll();
+            now = At(tick.ms);
+            keys.hold(tick.keys);
+            instance->poll();
         }
     }
 
-    KeyStateTable Table;
-    qint64 Now = 0;
-    QWidget Target;
-    Keyboard Keys{&Target};
-    std::unique_ptr<KeySequenceWatcher> Instance;
+    KeyStateTable table;
+    qint64 now = 0;
+    QWidget target;
+    Keyboard keys{&target};
+    std::unique_ptr<KeySequenceWatcher> instance;
 };
 
 TEST_F(Watcher, Timelines) {
     for (const Timeline& timeline : Timelines()) {
         SCOPED_TRACE(timeline.name);
-        StartWatcher();
+        startWatcher();
         bool clearAndPausedWhenShown = true;
         AuthorWindows windows([&](QWidget*) {
-            clearAndPausedWhenShown &= Instance->steps() == Prefix(0) && !PollTimer(*Instance).isActive();
+            clearAndPausedWhenShown &= instance->steps() == Prefix(0) && !PollTimer(*instance).isActive();
         });
-        Run(timeline.ticks);
-        EXPECT_EQ(Instance->steps(), Prefix(timeline.progress));
-        EXPECT_EQ(windows.Shown(), timeline.opened);
+        run(timeline.ticks);
+        EXPECT_EQ(instance->steps(), Prefix(timeline.progress));
+        EXPECT_EQ(windows.shown(), timeline.opened);
         EXPECT_TRUE(clearAndPausedWhenShown);
         // Every key is up at the end: only a sequence in progress waits, for its pause to run out.
-        EXPECT_EQ(PollTimer(*Instance).isActive(), timeline.progress > 0);
+        EXPECT_EQ(PollTimer(*instance).isActive(), timeline.progress > 0);
     }
 }
 
@@ -188,15 +188,15 @@ TEST_F(Watcher, SequenceTypedWhileTheWindowIsOpenDoesNothing) {
     AuthorWindows windows([&](QWidget* window) {
         Keyboard inside(window);
         for (int step = 1; step <= StepCount; ++step) {
-            inside.Hold(StepKey(step));
+            inside.hold(StepKey(step));
             QTest::qWait(30);
-            inside.ReleaseAll();
+            inside.releaseAll();
             QTest::qWait(10);
         }
-        stepsAfterTyping = Instance->steps();
+        stepsAfterTyping = instance->steps();
     });
-    Run(Type(1, 15, 0));
-    EXPECT_EQ(windows.Shown(), 1);
+    run(Type(1, 15, 0));
+    EXPECT_EQ(windows.shown(), 1);
     EXPECT_EQ(stepsAfterTyping, Prefix(0));
 }
 
@@ -212,8 +212,8 @@ TEST_F(Watcher, NothingOfTheWindowOutlivesItsShowing) {
         ASSERT_TRUE(photo && biography && button);
     });
     const qsizetype topLevelsBefore = QApplication::topLevelWidgets().size();
-    Run(Type(1, 15, 0));
-    ASSERT_EQ(windows.Shown(), 1);
+    run(Type(1, 15, 0));
+    ASSERT_EQ(windows.shown(), 1);
     EXPECT_FALSE(window);
     EXPECT_FALSE(photo);
     EXPECT_FALSE(biography);
@@ -232,18 +232,18 @@ TEST(RunningWatcher, TicksOnlyWhileASequenceIsUnderWayAndOpensTheWindow) {
     AuthorWindows windows;
     QWidget target;
     Keyboard keys(&target);
-    keys.Hold(QStringLiteral("Esc"));  // no step: still nothing to wait for
+    keys.hold(QStringLiteral("Esc"));  // no step: still nothing to wait for
     EXPECT_FALSE(PollTimer(watcher).isActive());
-    keys.ReleaseAll();
+    keys.releaseAll();
     for (int step = 1; step <= StepCount; ++step) {
-        keys.Hold(StepKey(step));
+        keys.hold(StepKey(step));
         if (step < StepCount) {
             // Seen at the key event itself; held keys are looked at every 10 ms.
             EXPECT_EQ(watcher.steps(), Prefix(step));
             EXPECT_TRUE(PollTimer(watcher).isActive());
             EXPECT_EQ(PollTimer(watcher).interval(), 10);
         }
-        keys.ReleaseAll();
+        keys.releaseAll();
         if (step == 1) {
             // Nothing held: one tick, when the pause would run out.
             EXPECT_TRUE(PollTimer(watcher).isActive());
@@ -251,7 +251,7 @@ TEST(RunningWatcher, TicksOnlyWhileASequenceIsUnderWayAndOpensTheWindow) {
             EXPECT_LE(PollTimer(watcher).interval(), 5000);
         }
     }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return windows.Shown() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return windows.shown() == 1; }, 5000));
     EXPECT_EQ(watcher.steps(), Prefix(0));
     EXPECT_FALSE(PollTimer(watcher).isActive());
 }
@@ -263,9 +263,9 @@ TEST(RunningWatcher, APauseClearsTheProgressWithoutAnyKey) {
     KeySequenceWatcher watcher(table, [&now] { return now; });
     QWidget target;
     Keyboard keys(&target);
-    keys.Hold(StepKey(1));
+    keys.hold(StepKey(1));
     now = 4990;
-    keys.ReleaseAll();
+    keys.releaseAll();
     ASSERT_EQ(watcher.steps(), Prefix(1));
     ASSERT_TRUE(PollTimer(watcher).isActive());
     EXPECT_EQ(PollTimer(watcher).interval(), 10);  // what is left of the pause

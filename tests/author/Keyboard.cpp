@@ -18,25 +18,25 @@ int VirtualKeyNamed(const QString& name) {
     throw std::invalid_argument("no such key: " + name.toStdString());
 }
 
-void Keyboard::Hold(const QString& names) {
+void Keyboard::hold(const QString& names) {
     std::set<int> wanted;
     for (const QString& name : names.split(QLatin1Char(' '), Qt::SkipEmptyParts))
         wanted.insert(VirtualKeyNamed(name));
-    for (int key : std::set<int>(Down))
+    for (int key : std::set<int>(held))
         if (!wanted.count(key))
-            Send(key, false);
+            send(key, false);
     for (int key : wanted)
-        if (!Down.count(key))
-            Send(key, true);
+        if (!held.count(key))
+            send(key, true);
 }
 
-void Keyboard::Press(const QString& names) {
+void Keyboard::press(const QString& names) {
     for (const QString& name : names.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        if (!Down.count(VirtualKeyNamed(name)))
-            Send(VirtualKeyNamed(name), true);
+        if (!held.count(VirtualKeyNamed(name)))
+            send(VirtualKeyNamed(name), true);
 }
 
-void Keyboard::Send(int virtualKey, bool down) {
+void Keyboard::send(int virtualKey, bool down) {
     int qtKey = virtualKey;
     Qt::KeyboardModifiers modifiers;
     if (virtualKey == VK_SHIFT) {
@@ -47,13 +47,13 @@ void Keyboard::Send(int virtualKey, bool down) {
         qtKey = Qt::Key_0 + (virtualKey - VK_NUMPAD0);
         modifiers |= Qt::KeypadModifier;
     }
-    if (Down.count(VK_SHIFT))
+    if (held.count(VK_SHIFT))
         modifiers |= Qt::ShiftModifier;
     QKeyEvent event(down ? QEvent::KeyPress : QEvent::KeyRelease, qtKey, modifiers);
-    if (Target)
-        QApplication::sendEvent(Target, &event);
+    if (receiver)
+        QApplication::sendEvent(receiver, &event);
     if (down)
-        Down.insert(virtualKey);
+        held.insert(virtualKey);
     else
-        Down.erase(virtualKey);
+        held.erase(virtualKey);
 }

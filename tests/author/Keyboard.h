@@ -13,17 +13,17 @@ int VirtualKeyNamed(const QString& name);
 
 class Keyboard {
 public:
-    explicit Keyboard(QWidget* target) : Target(target) {}
-    ~Keyboard() { Hold({}); }
+    explicit Keyboard(QWidget* target) : receiver(target) {}
+    ~Keyboard() { hold({}); }
 
     // Exactly these keys down afterwards; names separated by spaces.
-    void Hold(const QString& names);
-    void Press(const QString& names);
-    void ReleaseAll() { Hold({}); }
+    void hold(const QString& names);
+    void press(const QString& names);
+    void releaseAll() { hold({}); }
 
 private:
-    void Send(int virtualKey, bool down);
+    void send(int virtualKey, bool down);
 
-    QPointer<QWidget> Target;
-    std::set<int> Down;
+    QPointer<QWidget> receiver;
+    std::set<int> held;
 };

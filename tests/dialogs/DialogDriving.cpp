@@ -9,15 +9,15 @@ void TypeText(QWidget* control, const QString& text) {
 }
 
 MessageBoxWatch::MessageBoxWatch() {
-    Poll.setInterval(1);
-    QObject::connect(&Poll, &QTimer::timeout, [this] {
+    poll.setInterval(1);
+    QObject::connect(&poll, &QTimer::timeout, [this] {
         for (QWidget* window : QApplication::topLevelWidgets()) {
             auto* box = qobject_cast<QMessageBox*>(window);
             if (box && box->isVisible()) {
-                Boxes.append({box->windowTitle(), box->text(), box->icon()});
+                boxes.append({box->windowTitle(), box->text(), box->icon()});
                 box->done(QMessageBox::Ok);
             }
         }
     });
-    Poll.start();
+    poll.start();
 }

@@ -15,12 +15,12 @@ class MessageBoxWatch {
 public:
     MessageBoxWatch();
     struct Seen {
-        QString Title;
-        QString Text;
-        QMessageBox::Icon Icon;
+        QString title;
+        QString text;
+        QMessageBox::Icon icon;
     };
-    QList<Seen> Boxes;
+    QList<Seen> boxes;
 
 private:
-    QTimer Poll;
+    QTimer poll;
 };

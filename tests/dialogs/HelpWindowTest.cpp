@@ -100,16 +100,16 @@ TEST_F(HelpWindowTest, OnlyTheButtonAndTheCloseBoxClose) {
 // window's default one (Enter in the help text presses nothing, see above).
 TEST_F(HelpWindowTest, KeysOnTheFocusedButtonPressIt) {
     const struct {
-        Qt::Key Key;
-        const char* Name;
+        Qt::Key key;
+        const char* name;
     } keys[] = {{Qt::Key_Return, "Return"}, {Qt::Key_Enter, "Enter"}, {Qt::Key_Space, "Space"}};
     for (const auto& k : keys) {
         open([&] {
             closeButton()->setFocus();
             QTest::keyClick(closeButton(), Qt::Key_Escape);
             EXPECT_TRUE(window.isVisible()) << "Esc";
-            QTest::keyClick(closeButton(), k.Key);
-            EXPECT_FALSE(window.isVisible()) << k.Name;
+            QTest::keyClick(closeButton(), k.key);
+            EXPECT_FALSE(window.isVisible()) << k.name;
             if (window.isVisible())
                 window.close();
         });

@@ -22,10 +22,10 @@ QString Blanks(int count) {
 TEST(InputField, TextTakesTheShapeOfTheMask) {
     const QString longText = QStringLiteral("2") + Blanks(40000) + QStringLiteral("00");
     const struct {
-        QString Mask;
-        QString Set;
-        QString Shown;
-        QString Read;
+        QString mask;
+        QString set;
+        QString shown;
+        QString read;
     } cases[] = {
         {NameMask, QString(), Unfilled(18), Blanks(18)},
         {NameMask, QStringLiteral("иВАН"), QStringLiteral("Иван") + Unfilled(14), QStringLiteral("Иван") + Blanks(14)},
@@ -41,9 +41,9 @@ TEST(InputField, TextTakesTheShapeOfTheMask) {
         {QString(), QString(), QString(), QString()},
     };
     for (const auto& c : cases) {
-        const InputField field(c.Mask, QChar(), c.Set);
-        EXPECT_EQ(field.displayText(), c.Shown) << c.Mask.toStdString() << " / " << c.Set.left(30).toStdString();
-        EXPECT_EQ(field.value(), c.Read) << c.Mask.toStdString() << " / " << c.Set.left(30).toStdString();
+        const InputField field(c.mask, QChar(), c.set);
+        EXPECT_EQ(field.displayText(), c.shown) << c.mask.toStdString() << " / " << c.set.left(30).toStdString();
+        EXPECT_EQ(field.value(), c.read) << c.mask.toStdString() << " / " << c.set.left(30).toStdString();
     }
 }
 
@@ -60,11 +60,11 @@ TEST(InputField, PasswordFieldReadsWhatItHolds) {
 // one at the caret, a deleted one leaves its position unfilled.
 TEST(InputField, EditingKeepsEveryPosition) {
     const struct {
-        const char* Name;
-        QString Start;
-        int Caret;
-        std::function<void(InputField&)> Edit;
-        QString Shown;
+        const char* name;
+        QString start;
+        int caret;
+        std::function<void(InputField&)> edit;
+        QString shown;
     } cases[] = {
         {"typing into a full field overwrites at the caret", QStringLiteral("абвгдежзийклмнопрс"), 5,
          [](InputField& f) { TypeText(&f, QStringLiteral("ю")); }, QStringLiteral("Абвгдюжзийклмнопрс")},
@@ -87,10 +87,10 @@ TEST(InputField, EditingKeepsEveryPosition) {
         {"clearing", QStringLiteral("иван"), 0, [](InputField& f) { f.clear(); }, Unfilled(18)},
     };
     for (const auto& c : cases) {
-        InputField field(NameMask, QChar(), c.Start);
-        field.setCursorPosition(c.Caret);
-        c.Edit(field);
-        EXPECT_EQ(field.displayText(), c.Shown) << c.Name;
+        InputField field(NameMask, QChar(), c.start);
+        field.setCursorPosition(c.caret);
+        c.edit(field);
+        EXPECT_EQ(field.displayText(), c.shown) << c.name;
     }
 }
 
@@ -103,11 +103,11 @@ TEST(InputField, TypingAfterAMoveIntoTheUnfilledEnd) {
     };
     const auto key = [](Qt::Key k) { return [k](InputField& f) { QTest::keyClick(&f, k); }; };
     const struct {
-        const char* Name;
-        QString Start;
-        std::function<void(InputField&)> Move;
-        int Caret;     // after the move
-        QString Read;  // the name after typing "иван"
+        const char* name;
+        QString start;
+        std::function<void(InputField&)> move;
+        int caret;     // after the move
+        QString read;  // the name after typing "иван"
     } cases[] = {
         {"click 150 px in", QString(), clickAt(150), 0, QStringLiteral("Иван")},
         {"click 60 px in", QString(), clickAt(60), 0, QStringLiteral("Иван")},
@@ -130,15 +130,15 @@ TEST(InputField, TypingAfterAMoveIntoTheUnfilledEnd) {
         {"a click inside the name stays there", QStringLiteral("пётр"), clickAt(1), 0, QStringLiteral("Иван")},
     };
     for (const auto& c : cases) {
-        InputField field(NameMask, QChar(), c.Start);
+        InputField field(NameMask, QChar(), c.start);
         field.resize(200, 21);
         field.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&field));
-        c.Move(field);
-        EXPECT_FALSE(field.hasSelectedText()) << c.Name;
-        EXPECT_EQ(field.cursorPosition(), c.Caret) << c.Name;
+        c.move(field);
+        EXPECT_FALSE(field.hasSelectedText()) << c.name;
+        EXPECT_EQ(field.cursorPosition(), c.caret) << c.name;
         TypeText(&field, QStringLiteral("иван"));
-        EXPECT_EQ(field.value().trimmed(), c.Read) << c.Name;
+        EXPECT_EQ(field.value().trimmed(), c.read) << c.name;
     }
 }
 

@@ -89,8 +89,8 @@ TEST(NamePrompt, TheEditIsLabelledByItsPrompt) {
 
 TEST(NamePrompt, TypedNameTakesTheMaskCases) {
     const struct {
-        QString Typed;
-        QString Name;
+        QString typed;
+        QString name;
     } cases[] = {
         {QStringLiteral("иВАН"), QStringLiteral("Иван")},
         {QStringLiteral(" иван"), QStringLiteral("иван")},
@@ -105,11 +105,11 @@ TEST(NamePrompt, TypedNameTakesTheMaskCases) {
     for (const auto& c : cases) {
         MessageBoxWatch watch;
         const QString name = AskName([&](QDialog* dialog) {
-            TypeText(Fields(dialog)[0], c.Typed);
+            TypeText(Fields(dialog)[0], c.typed);
             QTest::keyClick(Fields(dialog)[0], Qt::Key_Return);
         });
-        EXPECT_EQ(name, c.Name) << c.Typed.toStdString();
-        EXPECT_TRUE(watch.Boxes.isEmpty()) << c.Typed.toStdString();
+        EXPECT_EQ(name, c.name) << c.typed.toStdString();
+        EXPECT_TRUE(watch.boxes.isEmpty()) << c.typed.toStdString();
     }
 }
 
@@ -157,11 +157,11 @@ TEST(NamePrompt, NotAcceptedGivesEmpty) {
 TEST(InputFields, CountsOfFieldsAndButtons) {
     const ClickHandler handler = [](QObject*) {};
     const struct {
-        const char* Name;
-        InputRequest Asked;
-        int ExtraButtons;
-        QStringList Shown;  // what each field shows at the start
-        QSize Client;
+        const char* name;
+        InputRequest asked;
+        int extraButtons;
+        QStringList shown;  // what each field shows at the start
+        QSize client;
     } cases[] = {
         {"nothing given: one field under an empty one-line label", {}, 0, {""}, {216, 91}},
         {"three prompts and one mask", {{}, {"a", "b", "c"}, {}, {">x;_"}, {}, {}, {}}, 0, {"_", "", ""}, {216, 191}},
@@ -183,17 +183,17 @@ TEST(InputFields, CountsOfFieldsAndButtons) {
         {"captions add no button", {{}, {"a", "b"}, {}, {}, {}, {"x", "y", "z"}, {handler}}, 1, {"", ""}, {299, 141}},
     };
     for (const auto& c : cases) {
-        Ask(c.Asked, [&](QDialog* dialog) {
+        Ask(c.asked, [&](QDialog* dialog) {
             QStringList shown;
             for (const InputField* field : Fields(dialog))
                 shown.append(field->displayText());
-            EXPECT_EQ(shown, c.Shown) << c.Name;
+            EXPECT_EQ(shown, c.shown) << c.name;
             const QList<QLabel*> labels = dialog->findChildren<QLabel*>();
             for (QLabel* label : labels)
-                EXPECT_EQ(label->height(), 13) << c.Name;
+                EXPECT_EQ(label->height(), 13) << c.name;
             // OK, Отмена and the extra buttons.
-            EXPECT_EQ(dialog->findChildren<QPushButton*>().size(), 2 + c.ExtraButtons) << c.Name;
-            EXPECT_EQ(dialog->size(), c.Client) << c.Name;
+            EXPECT_EQ(dialog->findChildren<QPushButton*>().size(), 2 + c.extraButtons) << c.name;
+            EXPECT_EQ(dialog->size(), c.client) << c.name;
             Cancel(dialog);
         });
     }
@@ -219,16 +219,16 @@ TEST(InputFields, OkWithEveryFieldEmptyAsksForData) {
     const QStringList results = Ask({{}, {"Имя", "Город"}, {}, {}, {}, {}, {}}, [&](QDialog* dialog) {
         QPushButton* ok = Button(dialog, QStringLiteral("OK"));
         QTest::mouseClick(ok, Qt::LeftButton);
-        ASSERT_EQ(watch.Boxes.size(), 1);
-        EXPECT_EQ(watch.Boxes[0].Title, QStringLiteral("Квадрола"));
-        EXPECT_EQ(watch.Boxes[0].Text, QStringLiteral("Пожалуйста, введите требуемые данные!"));
-        EXPECT_EQ(watch.Boxes[0].Icon, QMessageBox::NoIcon);
+        ASSERT_EQ(watch.boxes.size(), 1);
+        EXPECT_EQ(watch.boxes[0].title, QStringLiteral("Квадрола"));
+        EXPECT_EQ(watch.boxes[0].text, QStringLiteral("Пожалуйста, введите требуемые данные!"));
+        EXPECT_EQ(watch.boxes[0].icon, QMessageBox::NoIcon);
         EXPECT_TRUE(dialog->isVisible());
         TypeText(Fields(dialog)[1], QStringLiteral("Тверь"));
         QTest::mouseClick(ok, Qt::LeftButton);
     });
     EXPECT_EQ(results, (QStringList{QString(), QStringLiteral("Тверь")}));
-    EXPECT_EQ(watch.Boxes.size(), 1);
+    EXPECT_EQ(watch.boxes.size(), 1);
 }
 
 TEST(InputFields, ValuesComeBackTrimmed) {
@@ -239,7 +239,7 @@ TEST(InputFields, ValuesComeBackTrimmed) {
             QTest::keyClick(Fields(dialog)[0], Qt::Key_Return);
         });
     EXPECT_EQ(results, (QStringList{QStringLiteral("Пётр"), QStringLiteral("\tx")}));
-    EXPECT_TRUE(watch.Boxes.isEmpty());
+    EXPECT_TRUE(watch.boxes.isEmpty());
 }
 
 TEST(InputFields, BlanksCountAsFilled) {
@@ -250,7 +250,7 @@ TEST(InputFields, BlanksCountAsFilled) {
         QTest::keyClick(Fields(dialog)[0], Qt::Key_Return);
     });
     EXPECT_EQ(results, QStringList{QString()});
-    EXPECT_TRUE(watch.Boxes.isEmpty());
+    EXPECT_TRUE(watch.boxes.isEmpty());
 }
 
 TEST(InputFields, PasswordCharacterHidesTheText) {
@@ -290,15 +290,15 @@ TEST(InputFields, LongPromptWrapsAt700Pixels) {
         many += QStringLiteral("слово ");
     const QString oneWord(120, QChar(0x0428));  // "Ш" repeated
     const struct {
-        QString Prompt;
-        bool Wraps;
+        QString prompt;
+        bool wraps;
     } cases[] = {{many.trimmed(), true}, {oneWord, false}};
     for (const auto& c : cases) {
-        Ask({{}, {c.Prompt}, {}, {}, {}, {}, {}}, [&](QDialog* dialog) {
+        Ask({{}, {c.prompt}, {}, {}, {}, {}, {}}, [&](QDialog* dialog) {
             auto* label = dialog->findChild<QLabel*>();
             const int lines = label->height() / 13;
             EXPECT_EQ(label->height() % 13, 0);
-            if (c.Wraps) {
+            if (c.wraps) {
                 EXPECT_GT(lines, 1);
                 EXPECT_LE(label->width(), 700);
             } else {

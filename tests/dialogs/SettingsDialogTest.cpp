@@ -61,8 +61,8 @@ protected:
     QStringList historyLines() const { return LinesOf(history.path()); }
 
     TempFolder folder;
-    SettingsFile settingsFile{folder.Path()};
-    HistoryLog history{folder.Path()};
+    SettingsFile settingsFile{folder.path()};
+    HistoryLog history{folder.path()};
     GameSettings settings;
     SettingsDialog dialog{settings, settingsFile, history};
 };
@@ -84,27 +84,27 @@ TEST_F(SettingsDialogTest, DesignedLayout) {
     EXPECT_TRUE(okButton()->isDefault());
     // Each caption stays clear of the field beside it.
     const struct {
-        const char* Label;
-        QString Caption;
-        QLineEdit* Field;
+        const char* label;
+        QString caption;
+        QLineEdit* field;
     } labels[] = {
         {"squareSizeLabel", QStringLiteral("Размер квадрата (50-400):"), squareSizeEdit()},
         {"frameWidthLabel", QStringLiteral("Ширина рамки квадрата (2-20):"), frameWidthEdit()},
         {"tickIntervalLabel", QStringLiteral("Интервал обновления (10-100 мс):"), tickIntervalEdit()},
     };
     for (const auto& l : labels) {
-        const auto* label = dialog.findChild<QLabel*>(l.Label);
-        ASSERT_NE(label, nullptr) << l.Label;
-        EXPECT_EQ(label->text(), l.Caption);
-        EXPECT_LE(label->geometry().right(), l.Field->x()) << l.Label;
-        EXPECT_EQ(label->height(), 13) << l.Label;
+        const auto* label = dialog.findChild<QLabel*>(l.label);
+        ASSERT_NE(label, nullptr) << l.label;
+        EXPECT_EQ(label->text(), l.caption);
+        EXPECT_LE(label->geometry().right(), l.field->x()) << l.label;
+        EXPECT_EQ(label->height(), 13) << l.label;
     }
 }
 
 // A hand-edited file may hold values out of range: shown as they are,
 // brought into range when applied.
 TEST_F(SettingsDialogTest, ShowsTheCurrentSettings) {
-    folder.Write(SettingsFile::FileName, "dlina=1000\r\ndelta=-3\r\ninterval=70\r\n");
+    folder.write(SettingsFile::FileName, "dlina=1000\r\ndelta=-3\r\ninterval=70\r\n");
     settingsFile.load(GameTitle);
     settingsFile.readInto(settings);
     open([&] {
@@ -134,8 +134,8 @@ TEST_F(SettingsDialogTest, FieldsTakeTextOfAnyLength) {
 
 TEST_F(SettingsDialogTest, AppliedValuesAreBroughtIntoRange) {
     const struct {
-        QString Fields[3];
-        int Values[3];
+        QString fields[3];
+        int values[3];
     } cases[] = {
         {{"150", "5", "50"}, {150, 5, 50}},
         {{"abc", "", "-30"}, {50, 2, 10}},
@@ -148,33 +148,33 @@ TEST_F(SettingsDialogTest, AppliedValuesAreBroughtIntoRange) {
     int applied = 0;
     for (const auto& c : cases) {
         open([&] {
-            type(squareSizeEdit(), c.Fields[0]);
-            type(frameWidthEdit(), c.Fields[1]);
-            type(tickIntervalEdit(), c.Fields[2]);
+            type(squareSizeEdit(), c.fields[0]);
+            type(frameWidthEdit(), c.fields[1]);
+            type(tickIntervalEdit(), c.fields[2]);
             click(applyButton());
             EXPECT_TRUE(dialog.isVisible());
-            EXPECT_EQ(squareSizeEdit()->text(), c.Fields[0]) << "the fields keep what was typed";
+            EXPECT_EQ(squareSizeEdit()->text(), c.fields[0]) << "the fields keep what was typed";
             click(cancelButton());
         });
         ++applied;
-        const QString what = c.Fields[0] + " " + c.Fields[1] + " " + c.Fields[2];
-        EXPECT_EQ(settings.squareSize, c.Values[0]) << what.toStdString();
-        EXPECT_EQ(settings.frameWidth, c.Values[1]) << what.toStdString();
-        EXPECT_EQ(settings.tickInterval, c.Values[2]) << what.toStdString();
+        const QString what = c.fields[0] + " " + c.fields[1] + " " + c.fields[2];
+        EXPECT_EQ(settings.squareSize, c.values[0]) << what.toStdString();
+        EXPECT_EQ(settings.frameWidth, c.values[1]) << what.toStdString();
+        EXPECT_EQ(settings.tickInterval, c.values[2]) << what.toStdString();
         EXPECT_EQ(LinesOf(settingsFile.path()),
                   (QStringList{QStringLiteral("[Программа: Квадрола]"), QString(),
                                QStringLiteral("[Настройки пользователя программы]"),
-                               QStringLiteral("dlina=%1").arg(c.Values[0]), QStringLiteral("delta=%1").arg(c.Values[1]),
-                               QStringLiteral("interval=%1").arg(c.Values[2])}))
+                               QStringLiteral("dlina=%1").arg(c.values[0]), QStringLiteral("delta=%1").arg(c.values[1]),
+                               QStringLiteral("interval=%1").arg(c.values[2])}))
             << what.toStdString();
         const QStringList lines = historyLines();
         ASSERT_EQ(lines.size(), applied);
-        EXPECT_EQ(lines.last(), ExpectedHistoryLine(c.Values[0], c.Values[1], c.Values[2]));
+        EXPECT_EQ(lines.last(), ExpectedHistoryLine(c.values[0], c.values[1], c.values[2]));
     }
 }
 
 TEST_F(SettingsDialogTest, FieldBeyond64BitsStopsTheApply) {
-    const QByteArray settingsBefore = folder.Read(SettingsFile::FileName);
+    const QByteArray settingsBefore = folder.read(SettingsFile::FileName);
     MessageBoxWatch watch;
     open([&] {
         for (QPushButton* button : {applyButton(), okButton()}) {
@@ -187,17 +187,17 @@ TEST_F(SettingsDialogTest, FieldBeyond64BitsStopsTheApply) {
         }
         click(cancelButton());
     });
-    ASSERT_EQ(watch.Boxes.size(), 2);
-    for (const auto& box : watch.Boxes) {
-        EXPECT_EQ(box.Title, QStringLiteral("Квадрола"));
-        EXPECT_EQ(box.Text, QStringLiteral("'99999999999999999999' is not a valid integer value."));
-        EXPECT_EQ(box.Icon, QMessageBox::Critical);
+    ASSERT_EQ(watch.boxes.size(), 2);
+    for (const auto& box : watch.boxes) {
+        EXPECT_EQ(box.title, QStringLiteral("Квадрола"));
+        EXPECT_EQ(box.text, QStringLiteral("'99999999999999999999' is not a valid integer value."));
+        EXPECT_EQ(box.icon, QMessageBox::Critical);
     }
     EXPECT_EQ(settings.squareSize, 200);
     EXPECT_EQ(settings.frameWidth, 5);
     EXPECT_EQ(settings.tickInterval, 50);
     EXPECT_EQ(settingsFile.lines()[3], QStringLiteral("dlina=150"));
-    EXPECT_EQ(folder.Read(SettingsFile::FileName), settingsBefore);
+    EXPECT_EQ(folder.read(SettingsFile::FileName), settingsBefore);
     EXPECT_TRUE(historyLines().isEmpty());
 }
 
@@ -227,7 +227,7 @@ TEST_F(SettingsDialogTest, EveryApplyAddsItsLine) {
 }
 
 TEST_F(SettingsDialogTest, EnterAtTheFirstShowingAppliesAndCloses) {
-    folder.Write(SettingsFile::FileName, QByteArray());
+    folder.write(SettingsFile::FileName, QByteArray());
     open([&] {
         EXPECT_EQ(dialog.focusWidget(), okButton());
         QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
@@ -265,7 +265,7 @@ TEST_F(SettingsDialogTest, EscDoesNothingAndCloseCancels) {
 }
 
 TEST_F(SettingsDialogTest, UnwritableSettingsFileStillAppliesAndLogs) {
-    SettingsFile unwritable(folder.File(QStringLiteral("no such folder")));
+    SettingsFile unwritable(folder.file(QStringLiteral("no such folder")));
     unwritable.load(GameTitle);
     SettingsDialog over(settings, unwritable, history);
     AnswerNextModal([&](QWidget*) {

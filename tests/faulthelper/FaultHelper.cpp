@@ -34,9 +34,9 @@
 namespace {
 
 int Hold(const QString& path, const QString& mode, int milliseconds) {
-    TLockedFile file;
-    const TLockMode lock = mode == QStringLiteral("shared") ? TLockMode::Shared : TLockMode::Exclusive;
-    if (file.Open(ToNativePath(path), lock) != TFileOutcome::Done)
+    LockedFile file;
+    const LockMode lock = mode == QStringLiteral("shared") ? LockMode::Shared : LockMode::Exclusive;
+    if (file.open(ToNativePath(path), lock) != FileOutcome::Done)
         return 1;
     std::puts("held");
     std::fflush(stdout);
@@ -53,11 +53,11 @@ int Hold(const QString& path, const QString& mode, int milliseconds) {
 int Read(const QString& path) {
     QStringList lines;
     switch (ReadLines(lines, path)) {
-    case TReadResult::Read:
+    case ReadResult::Read:
         return 0;
-    case TReadResult::Unreadable:
+    case ReadResult::Unreadable:
         return 1;
-    case TReadResult::Missing:
+    case ReadResult::Missing:
         return 3;
     }
     return 2;

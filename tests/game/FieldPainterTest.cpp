@@ -14,9 +14,9 @@ const QRgb Lime = qRgb(0, 255, 0);
 const QRgb White = qRgb(255, 255, 255);
 
 struct Field {
-    Field() { Label.resize(500, 500); }
-    QRgb At(int x, int y) const { return Label.picture().pixel(x, y); }
-    FieldView Label;
+    Field() { label.resize(500, 500); }
+    QRgb at(int x, int y) const { return label.picture().pixel(x, y); }
+    FieldView label;
 };
 
 // Runs of one colour along a line of pixels, e.g. "W0-174 B175-179 ...".
@@ -63,9 +63,9 @@ class BlueFrameRows : public ::testing::TestWithParam<FrameCase> {};
 TEST_P(BlueFrameRows, MiddleRowAndColumn) {
     const FrameCase& c = GetParam();
     Field field;
-    PaintFieldStep(field.Label, BlueFrame{c.squareSize, c.frameWidth});
-    EXPECT_EQ(Runs(field.Label.picture(), 250), c.middleRow);
-    EXPECT_EQ(ColumnRuns(field.Label.picture(), 250), c.middleRow) << "the frame is not square";
+    PaintFieldStep(field.label, BlueFrame{c.squareSize, c.frameWidth});
+    EXPECT_EQ(Runs(field.label.picture(), 250), c.middleRow);
+    EXPECT_EQ(ColumnRuns(field.label.picture(), 250), c.middleRow) << "the frame is not square";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -83,72 +83,72 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RedSquare, ClearingWipesTheFieldFirst) {
     Field field;
-    PaintFieldStep(field.Label, BlueFrame{150, 5});
-    PaintFieldStep(field.Label, RedSquare{100, true});
-    EXPECT_EQ(Runs(field.Label.picture(), 250), "W0-199 R200-299 W300-499");
-    EXPECT_EQ(Runs(field.Label.picture(), 177), "W0-499");
+    PaintFieldStep(field.label, BlueFrame{150, 5});
+    PaintFieldStep(field.label, RedSquare{100, true});
+    EXPECT_EQ(Runs(field.label.picture(), 250), "W0-199 R200-299 W300-499");
+    EXPECT_EQ(Runs(field.label.picture(), 177), "W0-499");
 }
 
 TEST(RedSquare, WithoutClearingLiesOnTopOfTheBlueFrame) {
     Field field;
-    PaintFieldStep(field.Label, BlueFrame{150, 5});
-    PaintFieldStep(field.Label, RedSquare{144, false});
-    EXPECT_EQ(Runs(field.Label.picture(), 250), "W0-174 B175-177 R178-321 B322-324 W325-499");
+    PaintFieldStep(field.label, BlueFrame{150, 5});
+    PaintFieldStep(field.label, RedSquare{144, false});
+    EXPECT_EQ(Runs(field.label.picture(), 250), "W0-174 B175-177 R178-321 B322-324 W325-499");
 }
 
 TEST(RedSquare, OddMarginAndLargerThanTheField) {
     Field field;
-    PaintFieldStep(field.Label, RedSquare{11, true});
-    EXPECT_EQ(Runs(field.Label.picture(), 250), "W0-243 R244-254 W255-499");
-    PaintFieldStep(field.Label, RedSquare{700, false});
-    EXPECT_EQ(Runs(field.Label.picture(), 0), "R0-499");
+    PaintFieldStep(field.label, RedSquare{11, true});
+    EXPECT_EQ(Runs(field.label.picture(), 250), "W0-243 R244-254 W255-499");
+    PaintFieldStep(field.label, RedSquare{700, false});
+    EXPECT_EQ(Runs(field.label.picture(), 0), "R0-499");
 }
 
 TEST(FieldTexts, WelcomeScreenStandsWhereTheFieldSizeSays) {
     Field field;
-    PaintFieldStep(field.Label, WelcomeScreen{});
+    PaintFieldStep(field.label, WelcomeScreen{});
     // The title's lime box starts at (150, 220) and is one 40-point cell high.
     const QFontMetrics title(SansSerifFont(PointsToPixels(40)));
-    EXPECT_EQ(field.At(150, 220), Lime);
-    EXPECT_EQ(field.At(149, 220), White);
-    EXPECT_EQ(field.At(150, 219), White);
-    EXPECT_EQ(field.At(150, 220 + title.height() - 1), Lime);
-    EXPECT_EQ(field.At(150, 220 + title.height()), White);
-    EXPECT_EQ(field.At(150 + title.horizontalAdvance(QStringLiteral("Квадрола")), 220), White);
+    EXPECT_EQ(field.at(150, 220), Lime);
+    EXPECT_EQ(field.at(149, 220), White);
+    EXPECT_EQ(field.at(150, 219), White);
+    EXPECT_EQ(field.at(150, 220 + title.height() - 1), Lime);
+    EXPECT_EQ(field.at(150, 220 + title.height()), White);
+    EXPECT_EQ(field.at(150 + title.horizontalAdvance(QStringLiteral("Квадрола")), 220), White);
     // The welcome line is blue on white from (105, 5).
     bool blue = false;
     for (int x = 105; x < 400 && !blue; ++x)
         for (int y = 5; y < 5 + 24 && !blue; ++y)
-            blue = qBlue(field.At(x, y)) > 200 && qRed(field.At(x, y)) < 100;
+            blue = qBlue(field.at(x, y)) > 200 && qRed(field.at(x, y)) < 100;
     EXPECT_TRUE(blue);
     for (int y = 0; y < 5; ++y)
-        EXPECT_EQ(field.At(200, y), White);
+        EXPECT_EQ(field.at(200, y), White);
 }
 
 TEST(FieldTexts, ResultTextsStandOnTheirColouredBoxes) {
     const QFontMetrics text(SansSerifFont(PointsToPixels(18)));
     Field won;
-    PaintFieldStep(won.Label, VictoryTexts{QStringLiteral("Вася")});
-    EXPECT_EQ(won.At(5, 0), Lime);
-    EXPECT_EQ(won.At(5, 30), Lime);
-    EXPECT_EQ(won.At(4, 30), White);
+    PaintFieldStep(won.label, VictoryTexts{QStringLiteral("Вася")});
+    EXPECT_EQ(won.at(5, 0), Lime);
+    EXPECT_EQ(won.at(5, 30), Lime);
+    EXPECT_EQ(won.at(4, 30), White);
     const int victoryWidth = text.horizontalAdvance(QStringLiteral("Вы верно угадали размер квадрата!!!"));
-    EXPECT_EQ(won.At(5 + victoryWidth - 1, 30), Lime);
-    EXPECT_EQ(won.At(5 + victoryWidth, 30), White);
+    EXPECT_EQ(won.at(5 + victoryWidth - 1, 30), Lime);
+    EXPECT_EQ(won.at(5 + victoryWidth, 30), White);
 
     Field lost;
-    PaintFieldStep(lost.Label, DefeatTexts{QStringLiteral("Вася"), -2});
+    PaintFieldStep(lost.label, DefeatTexts{QStringLiteral("Вася"), -2});
     const int errorWidth = text.horizontalAdvance(QStringLiteral("Ошибка -2 пикселов!"));
-    EXPECT_EQ(lost.At(5, 30), Red);
-    EXPECT_EQ(lost.At(5 + errorWidth - 1, 30), Red);
-    EXPECT_EQ(lost.At(5 + errorWidth, 30), White);
+    EXPECT_EQ(lost.at(5, 30), Red);
+    EXPECT_EQ(lost.at(5 + errorWidth - 1, 30), Red);
+    EXPECT_EQ(lost.at(5 + errorWidth, 30), White);
     const int greetingWidth = text.horizontalAdvance(QStringLiteral("Увы! Вася, Вы проиграли!"));
-    EXPECT_EQ(lost.At(5 + greetingWidth - 1, 0), Red);
-    EXPECT_EQ(lost.At(5 + greetingWidth, 0), White);
+    EXPECT_EQ(lost.at(5 + greetingWidth - 1, 0), Red);
+    EXPECT_EQ(lost.at(5 + greetingWidth, 0), White);
 }
 
 TEST(FieldTexts, ALongNameIsCutAtTheFieldsRightEdge) {
     Field field;
-    PaintFieldStep(field.Label, DefeatTexts{QString(60, QChar(u'Ж')), 130});
-    EXPECT_EQ(field.At(499, 0), Red);
+    PaintFieldStep(field.label, DefeatTexts{QString(60, QChar(u'Ж')), 130});
+    EXPECT_EQ(field.at(499, 0), Red);
 }

@@ -10,42 +10,42 @@ namespace {
 class FieldSpeech : public ShownGameWindow {
 protected:
     // The field's name after each step, each name once while it lasts.
-    void Listen() {
-        const QString name = Window->field().accessibleName();
-        if (Names.isEmpty() || Names.constLast() != name)
-            Names.append(name);
+    void listen() {
+        const QString name = window->field().accessibleName();
+        if (names.isEmpty() || names.constLast() != name)
+            names.append(name);
     }
 
-    void ListenedTicks(int count) {
+    void listenedTicks(int count) {
         for (int i = 0; i < count; ++i) {
-            Window->onTick();
-            Listen();
+            window->onTick();
+            listen();
         }
     }
 
-    QStringList Names;
+    QStringList names;
 };
 
 }  // namespace
 
 TEST_F(FieldSpeech, TheFieldHasTheKeyboard) {
-    EXPECT_EQ(Window->field().focusPolicy(), Qt::StrongFocus);
-    EXPECT_EQ(Window->focusWidget(), &Window->field());
+    EXPECT_EQ(window->field().focusPolicy(), Qt::StrongFocus);
+    EXPECT_EQ(window->focusWidget(), &window->field());
 }
 
 TEST_F(FieldSpeech, AGameFromWelcomeToTheErrorInPixels) {
-    ListenedTicks(3);
-    Window->newGame();
-    Listen();
-    ListenedTicks(2);
-    Window->onFieldPressed();
-    Listen();
-    ListenedTicks(2);
-    Window->onFieldPressed();
-    Listen();
-    const QString error = QString::number(Played().redSize());
-    ListenedTicks(3);
-    EXPECT_EQ(Names, (QStringList{
+    listenedTicks(3);
+    window->newGame();
+    listen();
+    listenedTicks(2);
+    window->onFieldPressed();
+    listen();
+    listenedTicks(2);
+    window->onFieldPressed();
+    listen();
+    const QString error = QString::number(played().redSize());
+    listenedTicks(3);
+    EXPECT_EQ(names, (QStringList{
                          QStringLiteral("Добро пожаловать в игру Квадрола"),
                          QStringLiteral("Вася! Запомните размер квадрата!"),
                          QStringLiteral("Вася! Укажите размер квадрата!"),

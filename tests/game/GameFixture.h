@@ -15,40 +15,40 @@
 class ShownGameWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        Log.createIfMissing();
-        Window = std::make_unique<GameWindow>(Settings, Log);
-        Window->layOutField(500, 500);
-        Window->show();
-        if (PlayerNamedBefore())
-            Window->game().settlePlayerName(QStringLiteral("Вася"));
+        log.createIfMissing();
+        window = std::make_unique<GameWindow>(settings, log);
+        window->layOutField(500, 500);
+        window->show();
+        if (playerNamedBefore())
+            window->game().settlePlayerName(QStringLiteral("Вася"));
     }
 
-    virtual bool PlayerNamedBefore() const { return true; }
+    virtual bool playerNamedBefore() const { return true; }
 
-    QStringList History() const {
+    QStringList history() const {
         QStringList lines;
-        ReadLineFile(lines, Log.path());
+        ReadLineFile(lines, log.path());
         return lines;
     }
 
-    const Game& Played() const { return Window->game(); }
-    const QImage& Field() const { return Window->field().picture(); }
+    const Game& played() const { return window->game(); }
+    const QImage& field() const { return window->field().picture(); }
 
     // F2 and the first tick (blue frame shown), then the press that starts the shrinking.
-    void StartShrinking(qint32 squareSize, qint32 frameWidth, qint32 tickInterval = 50) {
-        Settings = {squareSize, frameWidth, tickInterval};
-        Window->newGame();
-        Window->onTick();
-        Window->onFieldPressed();
+    void startShrinking(qint32 squareSize, qint32 frameWidth, qint32 tickInterval = 50) {
+        settings = {squareSize, frameWidth, tickInterval};
+        window->newGame();
+        window->onTick();
+        window->onFieldPressed();
     }
 
-    void Ticks(int count) {
+    void ticks(int count) {
         for (int i = 0; i < count; ++i)
-            Window->onTick();
+            window->onTick();
     }
 
-    TempFolder Folder;
-    GameSettings Settings{150, 5, 50};
-    HistoryLog Log{Folder.Path()};
-    std::unique_ptr<GameWindow> Window;
+    TempFolder folder;
+    GameSettings settings{150, 5, 50};
+    HistoryLog log{folder.path()};
+    std::unique_ptr<GameWindow> window;
 };

@@ -40,19 +40,19 @@ class WholeGame : public ShownGameWindow, public ::testing::WithParamInterface<G
 
 TEST_P(WholeGame, StateResultAndHistoryLine) {
     const GameCase& c = GetParam();
-    StartShrinking(c.squareSize, c.frameWidth);
-    int played = 0;
-    while (Played().phase() == GamePhase::Shrinking && played != c.ticksBeforeClick) {
-        Window->onTick();
-        ++played;
+    startShrinking(c.squareSize, c.frameWidth);
+    int ticked = 0;
+    while (played().phase() == GamePhase::Shrinking && ticked != c.ticksBeforeClick) {
+        window->onTick();
+        ++ticked;
     }
     if (c.ticksBeforeClick >= 0)
-        Window->onFieldPressed();
-    EXPECT_EQ(played, c.ticksPlayed);
-    EXPECT_EQ(Played().phase(), c.phase);
-    EXPECT_EQ(Played().error(), c.error);
-    EXPECT_EQ(History(), QStringList{c.historyLine});
-    EXPECT_EQ(Window->tickTimer().interval(), 100);
+        window->onFieldPressed();
+    EXPECT_EQ(ticked, c.ticksPlayed);
+    EXPECT_EQ(played().phase(), c.phase);
+    EXPECT_EQ(played().error(), c.error);
+    EXPECT_EQ(history(), QStringList{c.historyLine});
+    EXPECT_EQ(window->tickTimer().interval(), 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(Game, WholeGame,
@@ -69,90 +69,90 @@ INSTANTIATE_TEST_SUITE_P(Game, WholeGame,
                          [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ShownGameWindow, TheTickThatClicksItselfAlsoShowsTheResult) {
-    StartShrinking(150, 5);
-    Ticks(244);
-    EXPECT_EQ(Played().phase(), GamePhase::Shrinking);
-    Window->onTick();
-    EXPECT_EQ(Played().phase(), GamePhase::Lost);
-    EXPECT_EQ(Window->statusLabel().caption(), QStringLiteral("Вася!\rВы проиграли!"));
+    startShrinking(150, 5);
+    ticks(244);
+    EXPECT_EQ(played().phase(), GamePhase::Shrinking);
+    window->onTick();
+    EXPECT_EQ(played().phase(), GamePhase::Lost);
+    EXPECT_EQ(window->statusLabel().caption(), QStringLiteral("Вася!\rВы проиграли!"));
     // The defeat texts are on the field already: red boxes at the top left.
-    EXPECT_EQ(Field().pixel(5, 0), Red);
-    EXPECT_EQ(Field().pixel(5, 30), Red);
+    EXPECT_EQ(field().pixel(5, 0), Red);
+    EXPECT_EQ(field().pixel(5, 30), Red);
 }
 
 TEST_F(ShownGameWindow, TheDecidingClickShowsBothSquaresTogether) {
-    StartShrinking(150, 5);
-    Ticks(178);  // red side 144: inside the blue band
-    Window->onFieldPressed();
-    const QImage& field = Field();
+    startShrinking(150, 5);
+    ticks(178);  // red side 144: inside the blue band
+    window->onFieldPressed();
+    const QImage& field = field();
     EXPECT_EQ(field.pixel(176, 250), Blue);
     EXPECT_EQ(field.pixel(178, 250), Red);
     EXPECT_EQ(field.pixel(250, 250), Red);
 
-    StartShrinking(150, 5);
-    Ticks(170);  // red side 160: left around the frame, whose inside is white
-    Window->onFieldPressed();
+    startShrinking(150, 5);
+    ticks(170);  // red side 160: left around the frame, whose inside is white
+    window->onFieldPressed();
     EXPECT_EQ(field.pixel(172, 250), Red);
     EXPECT_EQ(field.pixel(176, 250), Blue);
     EXPECT_EQ(field.pixel(250, 250), White);
 }
 
 TEST_F(ShownGameWindow, ADecidedGameStaysUntilTheNextCommand) {
-    StartShrinking(150, 5);
-    Window->onFieldPressed();
-    Ticks(3);
-    Window->onFieldPressed();
-    EXPECT_EQ(Played().phase(), GamePhase::Lost);
-    EXPECT_EQ(Played().error(), -350);
-    EXPECT_EQ(History().size(), 1);
+    startShrinking(150, 5);
+    window->onFieldPressed();
+    ticks(3);
+    window->onFieldPressed();
+    EXPECT_EQ(played().phase(), GamePhase::Lost);
+    EXPECT_EQ(played().error(), -350);
+    EXPECT_EQ(history().size(), 1);
 }
 
 TEST_F(ShownGameWindow, ClicksOutsideAGameChangeNothing) {
-    Window->onTick();
-    Window->onFieldPressed();
-    EXPECT_EQ(Played().phase(), GamePhase::Idle);
-    EXPECT_TRUE(History().isEmpty());
+    window->onTick();
+    window->onFieldPressed();
+    EXPECT_EQ(played().phase(), GamePhase::Idle);
+    EXPECT_TRUE(history().isEmpty());
 }
 
 TEST_F(ShownGameWindow, ShrinkingStartsOnAWhiteFieldAndMovesThePointerToTheWindowsCorner) {
-    Settings = {150, 5, 37};
-    Window->newGame();
-    Window->onTick();
-    ASSERT_EQ(Field().pixel(175, 250), Blue);
-    QCursor::setPos(Window->frameGeometry().center());
-    Window->onFieldPressed();
-    EXPECT_EQ(Played().phase(), GamePhase::Shrinking);
-    EXPECT_EQ(Played().redSide(), 500);
-    EXPECT_EQ(Field().pixel(175, 250), White);
-    EXPECT_EQ(Window->tickTimer().interval(), 37);
-    EXPECT_EQ(QCursor::pos(), Window->frameGeometry().topLeft());
-    Window->onTick();
-    EXPECT_EQ(Played().redSide(), 498);
-    EXPECT_EQ(Field().pixel(0, 0), White);
-    EXPECT_EQ(Field().pixel(1, 1), Red);
-    EXPECT_EQ(Field().pixel(498, 498), Red);
-    EXPECT_EQ(Field().pixel(499, 499), White);
+    settings = {150, 5, 37};
+    window->newGame();
+    window->onTick();
+    ASSERT_EQ(field().pixel(175, 250), Blue);
+    QCursor::setPos(window->frameGeometry().center());
+    window->onFieldPressed();
+    EXPECT_EQ(played().phase(), GamePhase::Shrinking);
+    EXPECT_EQ(played().redSide(), 500);
+    EXPECT_EQ(field().pixel(175, 250), White);
+    EXPECT_EQ(window->tickTimer().interval(), 37);
+    EXPECT_EQ(QCursor::pos(), window->frameGeometry().topLeft());
+    window->onTick();
+    EXPECT_EQ(played().redSide(), 498);
+    EXPECT_EQ(field().pixel(0, 0), White);
+    EXPECT_EQ(field().pixel(1, 1), Red);
+    EXPECT_EQ(field().pixel(498, 498), Red);
+    EXPECT_EQ(field().pixel(499, 499), White);
 }
 
 TEST_F(ShownGameWindow, StatusTextsPerStateAndTheKeyHintOnlyOnTheIdleScreen) {
-    Window->newGame();
-    Window->onTick();
-    EXPECT_EQ(Window->statusLabel().caption(), QStringLiteral("Вася!\rЗапомните размер квадрата!"));
-    EXPECT_EQ(Window->keysHintLabel().caption(), QString()) << "only the idle screen writes the key hint";
+    window->newGame();
+    window->onTick();
+    EXPECT_EQ(window->statusLabel().caption(), QStringLiteral("Вася!\rЗапомните размер квадрата!"));
+    EXPECT_EQ(window->keysHintLabel().caption(), QString()) << "only the idle screen writes the key hint";
 
-    Window->openSettings();
-    Window->onTick();
-    EXPECT_EQ(Window->statusLabel().caption(), QStringLiteral("Вася!\rВыберите действие!"));
-    EXPECT_EQ(Window->keysHintLabel().caption(), QStringLiteral("F2 - новая игра\rF5 - параметры игры"));
+    window->openSettings();
+    window->onTick();
+    EXPECT_EQ(window->statusLabel().caption(), QStringLiteral("Вася!\rВыберите действие!"));
+    EXPECT_EQ(window->keysHintLabel().caption(), QStringLiteral("F2 - новая игра\rF5 - параметры игры"));
 
-    StartShrinking(150, 5);
-    Window->onTick();
-    EXPECT_EQ(Window->statusLabel().caption(), QStringLiteral("Вася!\rУкажите размер квадрата!"));
-    Ticks(174);
-    Window->onFieldPressed();
-    Window->onTick();
-    EXPECT_EQ(Window->statusLabel().caption(), QStringLiteral("Вася!\rРазмер угадали верно! УРА!"));
-    EXPECT_EQ(Window->keysHintLabel().caption(), QStringLiteral("F2 - новая игра\rF5 - параметры игры"));
+    startShrinking(150, 5);
+    window->onTick();
+    EXPECT_EQ(window->statusLabel().caption(), QStringLiteral("Вася!\rУкажите размер квадрата!"));
+    ticks(174);
+    window->onFieldPressed();
+    window->onTick();
+    EXPECT_EQ(window->statusLabel().caption(), QStringLiteral("Вася!\rРазмер угадали верно! УРА!"));
+    EXPECT_EQ(window->keysHintLabel().caption(), QStringLiteral("F2 - новая игра\rF5 - параметры игры"));
 }
 
 struct CommandCase {
@@ -169,13 +169,13 @@ class MenuCommandDuringAGame : public ShownGameWindow, public ::testing::WithPar
 
 TEST_P(MenuCommandDuringAGame, DropsItWithoutAHistoryLineAndLeavesTheInterval) {
     const CommandCase& c = GetParam();
-    StartShrinking(150, 5, 40);
-    Ticks(20);
-    (Window.get()->*c.command)();
-    EXPECT_EQ(Played().phase(), c.phase);
-    EXPECT_EQ(Field().pixel(250, 250), White) << "the field is repainted blank";
-    EXPECT_EQ(Window->tickTimer().interval(), 40);
-    EXPECT_TRUE(History().isEmpty());
+    startShrinking(150, 5, 40);
+    ticks(20);
+    (window.get()->*c.command)();
+    EXPECT_EQ(played().phase(), c.phase);
+    EXPECT_EQ(field().pixel(250, 250), White) << "the field is repainted blank";
+    EXPECT_EQ(window->tickTimer().interval(), 40);
+    EXPECT_TRUE(history().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Game, MenuCommandDuringAGame,
@@ -185,73 +185,73 @@ INSTANTIATE_TEST_SUITE_P(Game, MenuCommandDuringAGame,
                          [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ShownGameWindow, NewGameDuringAGameRedrawsTheFrameAtTheShrinkingPaceUntilDecided) {
-    StartShrinking(150, 5, 40);
-    Window->newGame();
-    Window->newGame();
-    EXPECT_EQ(Played().phase(), GamePhase::ShowingFrame);
-    Window->onTick();
-    EXPECT_EQ(Field().pixel(175, 250), Blue);
-    EXPECT_EQ(Window->tickTimer().interval(), 40);
-    Window->onFieldPressed();
-    Window->onFieldPressed();
-    EXPECT_EQ(Window->tickTimer().interval(), 100);
+    startShrinking(150, 5, 40);
+    window->newGame();
+    window->newGame();
+    EXPECT_EQ(played().phase(), GamePhase::ShowingFrame);
+    window->onTick();
+    EXPECT_EQ(field().pixel(175, 250), Blue);
+    EXPECT_EQ(window->tickTimer().interval(), 40);
+    window->onFieldPressed();
+    window->onFieldPressed();
+    EXPECT_EQ(window->tickTimer().interval(), 100);
 }
 
 TEST_F(ShownGameWindow, ExitClosesTheWindowInAnyStateAndWritesNothing) {
-    StartShrinking(150, 5);
-    Ticks(3);
-    Window->close();
-    EXPECT_FALSE(Window->isVisible());
-    EXPECT_EQ(Played().phase(), GamePhase::Shrinking);
-    EXPECT_TRUE(History().isEmpty());
+    startShrinking(150, 5);
+    ticks(3);
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(played().phase(), GamePhase::Shrinking);
+    EXPECT_TRUE(history().isEmpty());
 }
 
 TEST_F(ShownGameWindow, TheCommandsAnswerTheirShortcutKeys) {
-    QApplication::setActiveWindow(Window.get());
-    QTest::keyClick(Window.get(), Qt::Key_F2);
-    EXPECT_EQ(Played().phase(), GamePhase::ShowingFrame);
-    QTest::keyClick(Window.get(), Qt::Key_F1);
+    QApplication::setActiveWindow(window.get());
+    QTest::keyClick(window.get(), Qt::Key_F2);
+    EXPECT_EQ(played().phase(), GamePhase::ShowingFrame);
+    QTest::keyClick(window.get(), Qt::Key_F1);
     // The commands that open a dialog run once the key has been answered.
     QCoreApplication::processEvents();
-    EXPECT_EQ(Played().phase(), GamePhase::Idle);
-    QTest::keyClick(Window.get(), Qt::Key_F4, Qt::AltModifier);
-    EXPECT_FALSE(Window->isVisible());
+    EXPECT_EQ(played().phase(), GamePhase::Idle);
+    QTest::keyClick(window.get(), Qt::Key_F4, Qt::AltModifier);
+    EXPECT_FALSE(window->isVisible());
 }
 
 TEST_F(ShownGameWindow, AZeroTickIntervalStillShrinksAndAClickDecides) {
-    StartShrinking(150, 5, 0);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return Played().redSide() < 490; }, 5000));
-    Window->onFieldPressed();
-    EXPECT_EQ(Played().phase(), GamePhase::Lost);
-    EXPECT_EQ(History().size(), 1);
+    startShrinking(150, 5, 0);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return played().redSide() < 490; }, 5000));
+    window->onFieldPressed();
+    EXPECT_EQ(played().phase(), GamePhase::Lost);
+    EXPECT_EQ(history().size(), 1);
 }
 
 // The name prompt: asked at the first idle tick of the shown window, once.
 class NamePrompt : public ShownGameWindow {
 protected:
-    bool PlayerNamedBefore() const override { return false; }
+    bool playerNamedBefore() const override { return false; }
 };
 
 TEST_F(NamePrompt, CancelledGivesThePlayerLineOfIgrok) {
     bool asked = false;
     AnswerNextModal([&asked, this](QWidget* prompt) {
         asked = true;
-        EXPECT_FALSE(Window->tickTimer().isActive()) << "no tick may run inside the prompt";
+        EXPECT_FALSE(window->tickTimer().isActive()) << "no tick may run inside the prompt";
         prompt->close();
     });
-    Window->onTick();
+    window->onTick();
     ASSERT_TRUE(asked);
-    EXPECT_EQ(Played().playerName(), QStringLiteral("Игрок"));
-    EXPECT_FALSE(Window->tickTimer().isActive()) << "the welcome screen is drawn: the clock rests";
-    EXPECT_EQ(Window->statusLabel().caption(), QStringLiteral("Игрок!\rВыберите действие!"));
-    const QStringList history = History();
+    EXPECT_EQ(played().playerName(), QStringLiteral("Игрок"));
+    EXPECT_FALSE(window->tickTimer().isActive()) << "the welcome screen is drawn: the clock rests";
+    EXPECT_EQ(window->statusLabel().caption(), QStringLiteral("Игрок!\rВыберите действие!"));
+    const QStringList history = history();
     ASSERT_EQ(history.size(), 1);
     EXPECT_TRUE(history[0].startsWith(QStringLiteral("Игрок :> "))) << history[0].toStdString();
 
-    Window->onTick();
-    Window->openSettings();
-    Window->onTick();
-    EXPECT_EQ(History().size(), 1) << "the name is asked once per run";
+    window->onTick();
+    window->openSettings();
+    window->onTick();
+    EXPECT_EQ(history().size(), 1) << "the name is asked once per run";
 }
 
 TEST_F(NamePrompt, TheTypedNameGreetsThePlayer) {
@@ -266,11 +266,11 @@ TEST_F(NamePrompt, TheTypedNameGreetsThePlayer) {
             if (button->text() == QStringLiteral("OK"))
                 button->click();
     });
-    Window->onTick();
-    EXPECT_EQ(Played().playerName(), QStringLiteral("Петя"));
-    EXPECT_EQ(Window->statusLabel().caption(), QStringLiteral("Петя!\rВыберите действие!"));
-    ASSERT_EQ(History().size(), 1);
-    EXPECT_TRUE(History()[0].startsWith(QStringLiteral("Петя :> ")));
+    window->onTick();
+    EXPECT_EQ(played().playerName(), QStringLiteral("Петя"));
+    EXPECT_EQ(window->statusLabel().caption(), QStringLiteral("Петя!\rВыберите действие!"));
+    ASSERT_EQ(history().size(), 1);
+    EXPECT_TRUE(history()[0].startsWith(QStringLiteral("Петя :> ")));
 }
 
 TEST_F(NamePrompt, LineBreaksInTheAnswerCannotSplitTheHistoryLine) {
@@ -282,33 +282,33 @@ TEST_F(NamePrompt, LineBreaksInTheAnswerCannotSplitTheHistoryLine) {
             if (button->text() == QStringLiteral("OK"))
                 button->click();
     });
-    Window->onTick();
-    EXPECT_FALSE(Played().playerName().contains(QLatin1Char('\r')) ||
-                 Played().playerName().contains(QLatin1Char('\n')));
-    ASSERT_EQ(History().size(), 1);
-    EXPECT_TRUE(History()[0].startsWith(Played().playerName() + QStringLiteral(" :> ")));
+    window->onTick();
+    EXPECT_FALSE(played().playerName().contains(QLatin1Char('\r')) ||
+                 played().playerName().contains(QLatin1Char('\n')));
+    ASSERT_EQ(history().size(), 1);
+    EXPECT_TRUE(history()[0].startsWith(played().playerName() + QStringLiteral(" :> ")));
 }
 
 TEST_F(NamePrompt, HiddenWindowTicksAskNothingAndDrawNothing) {
-    Window->hide();
-    Window->onTick();
-    EXPECT_TRUE(Played().playerName().isEmpty());
-    EXPECT_EQ(Window->statusLabel().caption(), NoPlayerText);
-    EXPECT_EQ(Field().pixel(150, 220), White);
-    EXPECT_TRUE(History().isEmpty());
+    window->hide();
+    window->onTick();
+    EXPECT_TRUE(played().playerName().isEmpty());
+    EXPECT_EQ(window->statusLabel().caption(), NoPlayerText);
+    EXPECT_EQ(field().pixel(150, 220), White);
+    EXPECT_TRUE(history().isEmpty());
 }
 
 TEST_F(NamePrompt, ALongNameOfWideLettersStaysWholeInsideTheWindow) {
     const QString name = QString(18, QChar(u'Ж'));
-    Window->game().settlePlayerName(name);
-    Window->onTick();
-    const TextLabel& status = Window->statusLabel();
+    window->game().settlePlayerName(name);
+    window->onTick();
+    const TextLabel& status = window->statusLabel();
     EXPECT_EQ(status.caption(), name + QStringLiteral("!\rВыберите действие!"));
-    EXPECT_LE(status.geometry().right(), Window->centralWidget()->width() - 1) << "the \"!\" runs off the window";
+    EXPECT_LE(status.geometry().right(), window->centralWidget()->width() - 1) << "the \"!\" runs off the window";
     EXPECT_LE(QFontMetrics(status.font()).horizontalAdvance(name + QStringLiteral("!")), status.width());
 
     // A short name gets the designed font back.
-    Window->game().settlePlayerName(QStringLiteral("Вася"));
-    Window->onTick();
-    EXPECT_EQ(Window->statusLabel().font().stretch(), SansSerifFont(19).stretch());
+    window->game().settlePlayerName(QStringLiteral("Вася"));
+    window->onTick();
+    EXPECT_EQ(window->statusLabel().font().stretch(), SansSerifFont(19).stretch());
 }

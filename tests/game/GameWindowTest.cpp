@@ -8,88 +8,88 @@
 #include <QScreen>
 
 TEST_F(ShownGameWindow, CreationLaysOutA500FieldInAn800By500ClientArea) {
-    EXPECT_EQ(Window->centralWidget()->size(), QSize(800, 500));
-    EXPECT_EQ(Window->centralWidget()->mapTo(Window.get(), QPoint(0, 0)).y(), Window->menuBar()->height());
-    EXPECT_EQ(Window->field().geometry(), QRect(0, 0, 500, 500));
-    EXPECT_EQ(Window->statusLabel().pos(), QPoint(504, 8));
-    EXPECT_EQ(Window->keysHintLabel().pos(), QPoint(504, 64));
-    EXPECT_EQ(Window->windowTitle(), QStringLiteral("Квадрола"));
-    EXPECT_EQ(Played().phase(), GamePhase::Idle);
-    EXPECT_EQ(Window->tickTimer().interval(), 100);
-    EXPECT_TRUE(Window->tickTimer().isActive());
+    EXPECT_EQ(window->centralWidget()->size(), QSize(800, 500));
+    EXPECT_EQ(window->centralWidget()->mapTo(window.get(), QPoint(0, 0)).y(), window->menuBar()->height());
+    EXPECT_EQ(window->field().geometry(), QRect(0, 0, 500, 500));
+    EXPECT_EQ(window->statusLabel().pos(), QPoint(504, 8));
+    EXPECT_EQ(window->keysHintLabel().pos(), QPoint(504, 64));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Квадрола"));
+    EXPECT_EQ(played().phase(), GamePhase::Idle);
+    EXPECT_EQ(window->tickTimer().interval(), 100);
+    EXPECT_TRUE(window->tickTimer().isActive());
 }
 
 // The window is built behind the splash: until it is shown its clock wakes nobody.
 TEST_F(ShownGameWindow, TheClockRunsOnlyWhileTheWindowIsShown) {
-    EXPECT_FALSE(GameWindow(Settings, Log).tickTimer().isActive()) << "a window never shown";
-    Window->hide();
-    EXPECT_FALSE(Window->tickTimer().isActive()) << "a hidden window";
-    Window->show();
-    EXPECT_TRUE(Window->tickTimer().isActive()) << "shown again";
-    EXPECT_EQ(Window->tickTimer().interval(), 100);
+    EXPECT_FALSE(GameWindow(settings, log).tickTimer().isActive()) << "a window never shown";
+    window->hide();
+    EXPECT_FALSE(window->tickTimer().isActive()) << "a hidden window";
+    window->show();
+    EXPECT_TRUE(window->tickTimer().isActive()) << "shown again";
+    EXPECT_EQ(window->tickTimer().interval(), 100);
 }
 
 // A tick that would draw what the field already shows is not run: the clock
 // rests on the welcome screen, with the frame shown and after a decided game,
 // and the next press, key or command wakes it.
 TEST_F(ShownGameWindow, TheClockRestsWhileTheFieldHasNothingNewToShow) {
-    const auto clockRuns = [this] { return Window->tickTimer().isActive(); };
-    Window->onTick();
+    const auto clockRuns = [this] { return window->tickTimer().isActive(); };
+    window->onTick();
     EXPECT_FALSE(clockRuns()) << "welcome screen";
-    const QImage welcome = Field();
-    Window->onFieldPressed();
+    const QImage welcome = field();
+    window->onFieldPressed();
     EXPECT_TRUE(clockRuns()) << "a press on the welcome screen";
-    Window->onTick();
+    window->onTick();
     EXPECT_FALSE(clockRuns());
-    EXPECT_EQ(Field(), welcome);
+    EXPECT_EQ(field(), welcome);
 
-    Window->newGame();
+    window->newGame();
     EXPECT_TRUE(clockRuns()) << "F2";
-    Window->onTick();
+    window->onTick();
     EXPECT_FALSE(clockRuns()) << "frame shown";
-    Window->onFieldPressed();
+    window->onFieldPressed();
     EXPECT_TRUE(clockRuns()) << "shrinking";
-    Window->onFieldPressed();
+    window->onFieldPressed();
     EXPECT_TRUE(clockRuns()) << "decided: the result's texts are still to be drawn";
-    Window->onTick();
+    window->onTick();
     EXPECT_FALSE(clockRuns()) << "game decided";
 
-    Window->openHelp();
+    window->openHelp();
     EXPECT_TRUE(clockRuns()) << "back on the wiped welcome screen after the help window";
-    Window->onTick();
-    EXPECT_EQ(Field(), welcome);
+    window->onTick();
+    EXPECT_EQ(field(), welcome);
     EXPECT_FALSE(clockRuns());
-    Window->hide();
-    Window->show();
+    window->hide();
+    window->show();
     EXPECT_TRUE(clockRuns()) << "shown again";
 }
 
 TEST_F(ShownGameWindow, UntilTheFirstTickNoPlayerIsNamed) {
-    EXPECT_EQ(Window->statusLabel().caption(), NoPlayerText);
-    EXPECT_EQ(Window->keysHintLabel().caption(), QString());
-    EXPECT_EQ(Window->statusLabel().palette().color(QPalette::WindowText), QColor(0, 128, 0));
-    EXPECT_EQ(Window->keysHintLabel().palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    EXPECT_EQ(Field().pixel(0, 0), qRgb(255, 255, 255));
+    EXPECT_EQ(window->statusLabel().caption(), NoPlayerText);
+    EXPECT_EQ(window->keysHintLabel().caption(), QString());
+    EXPECT_EQ(window->statusLabel().palette().color(QPalette::WindowText), QColor(0, 128, 0));
+    EXPECT_EQ(window->keysHintLabel().palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(field().pixel(0, 0), qRgb(255, 255, 255));
 }
 
 TEST_F(ShownGameWindow, CannotBeResizedOrMaximised) {
-    EXPECT_EQ(Window->minimumSize(), Window->maximumSize());
-    EXPECT_FALSE(Window->windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_TRUE(Window->windowFlags() & Qt::WindowMinimizeButtonHint);
-    EXPECT_TRUE(Window->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowCloseButtonHint);
 }
 
 TEST_F(ShownGameWindow, IsCentredOnTheScreenWhenShown) {
-    const QPoint offCentre = Window->frameGeometry().center() - Window->screen()->geometry().center();
+    const QPoint offCentre = window->frameGeometry().center() - window->screen()->geometry().center();
     EXPECT_LE(offCentre.manhattanLength(), 2);
 }
 
 TEST_F(ShownGameWindow, TheMenuAsDesigned) {
-    const auto menu = [this](const char* name) { return Window->findChild<QMenu*>(QLatin1String(name)); };
-    const auto action = [this](const char* name) { return Window->findChild<QAction*>(QLatin1String(name)); };
+    const auto menu = [this](const char* name) { return window->findChild<QMenu*>(QLatin1String(name)); };
+    const auto action = [this](const char* name) { return window->findChild<QAction*>(QLatin1String(name)); };
     QMenu* game = menu("gameMenu");
     QMenu* help = menu("helpMenu");
-    const QList<QAction*> top = Window->menuBar()->actions();
+    const QList<QAction*> top = window->menuBar()->actions();
     ASSERT_EQ(top.size(), 2);
     EXPECT_EQ(top[0]->menu(), game);
     EXPECT_EQ(top[1]->menu(), help);
@@ -121,20 +121,20 @@ TEST_F(ShownGameWindow, SettingsHelpAndStatisticsAreRequestedOnTheWelcomeScreenA
     int requests = 0;
     const auto whileOpen = [this, &requests] {
         ++requests;
-        EXPECT_EQ(Played().phase(), GamePhase::Idle);
+        EXPECT_EQ(played().phase(), GamePhase::Idle);
     };
-    QObject::connect(Window.get(), &GameWindow::settingsRequested, whileOpen);
-    QObject::connect(Window.get(), &GameWindow::helpRequested, whileOpen);
-    QObject::connect(Window.get(), &GameWindow::statisticsRequested, whileOpen);
-    StartShrinking(150, 5);
-    Ticks(3);
-    Window->openSettings();
-    EXPECT_EQ(Field().pixel(250, 250), qRgb(255, 255, 255));
-    Window->newGame();
-    Window->openHelp();
-    StartShrinking(150, 5);
-    Ticks(3);
-    Window->openStatistics();
-    EXPECT_EQ(Field().pixel(250, 250), qRgb(255, 255, 255));
+    QObject::connect(window.get(), &GameWindow::settingsRequested, whileOpen);
+    QObject::connect(window.get(), &GameWindow::helpRequested, whileOpen);
+    QObject::connect(window.get(), &GameWindow::statisticsRequested, whileOpen);
+    startShrinking(150, 5);
+    ticks(3);
+    window->openSettings();
+    EXPECT_EQ(field().pixel(250, 250), qRgb(255, 255, 255));
+    window->newGame();
+    window->openHelp();
+    startShrinking(150, 5);
+    ticks(3);
+    window->openStatistics();
+    EXPECT_EQ(field().pixel(250, 250), qRgb(255, 255, 255));
     EXPECT_EQ(requests, 3);
 }

@@ -33,16 +33,16 @@ std::vector<int> BlueRuns(int length, PixelAt pixelAt) {
 
 class HighDensity : public ShownGameWindow {
 protected:
-    qreal Ratio() const { return Window->devicePixelRatioF(); }
+    qreal ratio() const { return window->devicePixelRatioF(); }
 
     // What the window system shows of the field, in device pixels.
-    QImage FieldOnScreen() {
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
+    QImage fieldOnScreen() {
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         QCoreApplication::processEvents();
-        const FieldView& field = Window->field();
-        const QPoint at = field.mapTo(Window.get(), QPoint(0, 0));
-        return Window->screen()
-            ->grabWindow(Window->winId(), at.x(), at.y(), field.width(), field.height())
+        const FieldView& field = window->field();
+        const QPoint at = field.mapTo(window.get(), QPoint(0, 0));
+        return window->screen()
+            ->grabWindow(window->winId(), at.x(), at.y(), field.width(), field.height())
             .toImage()
             .convertToFormat(QImage::Format_RGB32);
     }
@@ -52,12 +52,12 @@ protected:
 
 TEST_F(HighDensity, EverySideOfTheFrameIsEquallyWide) {
     for (const qint32 frameWidth : {1, 2, 5, 7}) {
-        Settings = {150, frameWidth, 50};
-        Window->newGame();
-        Window->onTick();
-        const QImage shown = FieldOnScreen();
+        settings = {150, frameWidth, 50};
+        window->newGame();
+        window->onTick();
+        const QImage shown = fieldOnScreen();
         const int middle = shown.width() / 2;
-        const int side = int(std::lround(frameWidth * Ratio()));
+        const int side = int(std::lround(frameWidth * ratio()));
         const std::vector<int> expected{side, side};
         EXPECT_EQ(BlueRuns(shown.width(), [&](int x) { return shown.pixel(x, middle); }), expected)
             << "frame " << frameWidth << ", middle row";
@@ -69,11 +69,11 @@ TEST_F(HighDensity, EverySideOfTheFrameIsEquallyWide) {
 // Text drawn at 1x and enlarged shows every pixel as a block of identical
 // device pixels; at the device's resolution the strokes have finer edges.
 TEST_F(HighDensity, TextsAreDrawnAtTheDevicesResolution) {
-    const int factor = int(Ratio());
-    if (factor < 2 || factor != Ratio())
+    const int factor = int(ratio());
+    if (factor < 2 || factor != ratio())
         GTEST_SKIP() << "enlarged text shows as blocks at whole factors from 2 only";
-    Window->onTick();  // the welcome screen
-    const QImage shown = FieldOnScreen();
+    window->onTick();  // the welcome screen
+    const QImage shown = fieldOnScreen();
     int finer = 0;
     for (int y = 0; y + factor <= 60 * factor; y += factor) {
         for (int x = 0; x + factor <= shown.width(); x += factor) {
@@ -89,9 +89,9 @@ TEST_F(HighDensity, TextsAreDrawnAtTheDevicesResolution) {
 TEST_F(HighDensity, TheWindowIsItsSizeInDevicePixels) {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         GTEST_SKIP() << "the window's size is read from an X server";
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     QProcess info;
-    info.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(Window->winId())});
+    info.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window->winId())});
     ASSERT_TRUE(info.waitForFinished(10000));
     const QString answer = QString::fromLocal8Bit(info.readAllStandardOutput());
     const auto size = [&](const char* name) {
@@ -100,6 +100,6 @@ TEST_F(HighDensity, TheWindowIsItsSizeInDevicePixels) {
             .captured(1)
             .toInt();
     };
-    EXPECT_EQ(size("Width"), std::lround(Window->width() * Ratio())) << answer.toStdString();
-    EXPECT_EQ(size("Height"), std::lround(Window->height() * Ratio())) << answer.toStdString();
+    EXPECT_EQ(size("Width"), std::lround(window->width() * ratio())) << answer.toStdString();
+    EXPECT_EQ(size("Height"), std::lround(window->height() * ratio())) << answer.toStdString();
 }

@@ -11,31 +11,31 @@
 #include <sys/stat.h>
 #endif
 
-void MakeEntry(const QString& folder, const QString& name, TMadeEntry kind, const QByteArray& contents) {
+void MakeEntry(const QString& folder, const QString& name, MadeEntry kind, const QByteArray& contents) {
     const QString path = folder + u'/' + name;
     switch (kind) {
-    case TMadeEntry::File: {
+    case MadeEntry::File: {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(contents);
         break;
     }
-    case TMadeEntry::Directory:
+    case MadeEntry::Directory:
         ASSERT_TRUE(QDir(folder).mkdir(name));
         break;
 #ifndef _WIN32
-    case TMadeEntry::SymbolicLink:
-        MakeEntry(folder, QStringLiteral("target"), TMadeEntry::File, contents);
+    case MadeEntry::SymbolicLink:
+        MakeEntry(folder, QStringLiteral("target"), MadeEntry::File, contents);
         ASSERT_TRUE(QFile::link(folder + QStringLiteral("/target"), path));
         break;
-    case TMadeEntry::DanglingLink:
+    case MadeEntry::DanglingLink:
         ASSERT_TRUE(QFile::link(folder + QStringLiteral("/target"), path));
         break;
-    case TMadeEntry::LinkToFolder:
+    case MadeEntry::LinkToFolder:
         ASSERT_TRUE(QDir(folder).mkdir(QStringLiteral("target")));
         ASSERT_TRUE(QFile::link(folder + QStringLiteral("/target"), path));
         break;
-    case TMadeEntry::Pipe:
+    case MadeEntry::Pipe:
         ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0644), 0);
         break;
 #endif
@@ -60,8 +60,8 @@ bool TakesNewFiles(const QString& folder) {
 
 }  // namespace
 
-TReadOnlyFolder::TReadOnlyFolder(const QString& folder) : Folder(folder) {
-    const std::wstring name = QDir::toNativeSeparators(folder).toStdWString();
+ReadOnlyFolder::ReadOnlyFolder(const QString& path) : folder(path) {
+    const std::wstring name = QDir::toNativeSeparators(path).toStdWString();
     HANDLE token = nullptr;
     if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token))
         return;
@@ -71,7 +71,7 @@ TReadOnlyFolder::TReadOnlyFolder(const QString& folder) : Folder(folder) {
     CloseHandle(token);
     PACL old = nullptr;
     if (!known || GetNamedSecurityInfoW(name.c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, &old,
-                                        nullptr, &OldAccess) != ERROR_SUCCESS)
+                                        nullptr, &oldAccess) != ERROR_SUCCESS)
         return;
     EXPLICIT_ACCESSW deny{};
     deny.grfAccessPermissions = FILE_ADD_FILE | FILE_ADD_SUBDIRECTORY | FILE_DELETE_CHILD;
@@ -85,20 +85,20 @@ TReadOnlyFolder::TReadOnlyFolder(const QString& folder) : Folder(folder) {
     const DWORD set = SetNamedSecurityInfoW(const_cast<LPWSTR>(name.c_str()), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION,
                                             nullptr, nullptr, denying, nullptr);
     LocalFree(denying);
-    Held = set == ERROR_SUCCESS && !TakesNewFiles(folder);
+    held = set == ERROR_SUCCESS && !TakesNewFiles(folder);
 }
 
-TReadOnlyFolder::~TReadOnlyFolder() {
-    if (!OldAccess)
+ReadOnlyFolder::~ReadOnlyFolder() {
+    if (!oldAccess)
         return;
     BOOL present = FALSE, defaulted = FALSE;
     PACL old = nullptr;
-    if (GetSecurityDescriptorDacl(OldAccess, &present, &old, &defaulted)) {
-        const std::wstring name = QDir::toNativeSeparators(Folder).toStdWString();
+    if (GetSecurityDescriptorDacl(oldAccess, &present, &old, &defaulted)) {
+        const std::wstring name = QDir::toNativeSeparators(folder).toStdWString();
         SetNamedSecurityInfoW(const_cast<LPWSTR>(name.c_str()), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr,
                               nullptr, old, nullptr);
     }
-    LocalFree(OldAccess);
+    LocalFree(oldAccess);
 }
 
 bool MakeReadOnlyFile(const QString& path) {
@@ -107,12 +107,12 @@ bool MakeReadOnlyFile(const QString& path) {
            !file.open(QIODevice::ReadWrite);
 }
 #else
-TReadOnlyFolder::TReadOnlyFolder(const QString& folder) : Folder(folder) {
-    Held = chmod(QFile::encodeName(folder).constData(), 0555) == 0;
+ReadOnlyFolder::ReadOnlyFolder(const QString& path) : folder(path) {
+    held = chmod(QFile::encodeName(path).constData(), 0555) == 0;
 }
 
-TReadOnlyFolder::~TReadOnlyFolder() {
-    chmod(QFile::encodeName(Folder).constData(), 0700);
+ReadOnlyFolder::~ReadOnlyFolder() {
+    chmod(QFile::encodeName(folder).constData(), 0700);
 }
 
 bool MakeReadOnlyFile(const QString& path) {

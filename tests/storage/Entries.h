@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-enum class TMadeEntry {
+enum class MadeEntry {
     File,
     Directory,
 #ifndef _WIN32
@@ -19,12 +19,12 @@ enum class TMadeEntry {
 };
 
 // Every kind of entry that is neither a plain file nor a link the game follows.
-inline constexpr TMadeEntry NotPlainFiles[] = {
-    TMadeEntry::Directory,
+inline constexpr MadeEntry NotPlainFiles[] = {
+    MadeEntry::Directory,
 #ifndef _WIN32
-    TMadeEntry::DanglingLink,
-    TMadeEntry::LinkToFolder,
-    TMadeEntry::Pipe,
+    MadeEntry::DanglingLink,
+    MadeEntry::LinkToFolder,
+    MadeEntry::Pipe,
 #endif
 };
 
@@ -32,7 +32,7 @@ inline constexpr TMadeEntry NotPlainFiles[] = {
 // a file beside it, "target", that holds `contents`; a dangling link points
 // to "target", which does not exist, a link to a folder to the folder
 // "target".
-void MakeEntry(const QString& folder, const QString& name, TMadeEntry kind, const QByteArray& contents = {});
+void MakeEntry(const QString& folder, const QString& name, MadeEntry kind, const QByteArray& contents = {});
 
 // The names in `folder`, sorted.
 QStringList EntryNames(const QString& folder);
@@ -42,24 +42,24 @@ QStringList EntryNames(const QString& folder);
 // this process unless it is root; its files stay as writable as they were.
 // POSIX: the permission bits r-xr-xr-x. Windows: an entry of the folder's
 // access list that denies this user, which Wine turns into those bits.
-class TReadOnlyFolder {
+class ReadOnlyFolder {
 public:
-    explicit TReadOnlyFolder(const QString& folder);
-    ~TReadOnlyFolder();
-    TReadOnlyFolder(const TReadOnlyFolder&) = delete;
-    TReadOnlyFolder& operator=(const TReadOnlyFolder&) = delete;
+    explicit ReadOnlyFolder(const QString& folder);
+    ~ReadOnlyFolder();
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
 
     // False where that did not take: the change failed, or on Windows this
     // process still creates files there (Wine run as root, whom the
     // permission bits do not bind).
-    bool Holds() const { return Held; }
+    bool holds() const { return held; }
 
 private:
-    QString Folder;
+    QString folder;
 #ifdef _WIN32
-    void* OldAccess = nullptr;  // the security descriptor that was in place
+    void* oldAccess = nullptr;  // the security descriptor that was in place
 #endif
-    bool Held = false;
+    bool held = false;
 };
 
 // Makes the file one that the unprivileged helpers, and this process unless

@@ -165,25 +165,25 @@ int LinesMentioning(const QString& log, const QByteArray& text) {
 }
 #endif
 
-THolder::THolder(const QString& path, const char* mode, int milliseconds) {
+Holder::Holder(const QString& path, const char* mode, int milliseconds) {
     QStringList arguments{QStringLiteral("hold"), path, QString::fromLatin1(mode)};
     if (milliseconds >= 0)
         arguments.append(QString::number(milliseconds));
-    StartHelper(Process, arguments);
-    Held = Process.waitForReadyRead(10000) && Process.readAll().startsWith("held");
+    StartHelper(process, arguments);
+    held = process.waitForReadyRead(10000) && process.readAll().startsWith("held");
 }
 
-THolder::~THolder() {
-    Process.closeWriteChannel();
-    Process.waitForFinished(10000);
+Holder::~Holder() {
+    process.closeWriteChannel();
+    process.waitForFinished(10000);
 }
 
-TStoppedWriter::TStoppedWriter(const QString& folder, const QString& path, const QString& line, int count) {
+StoppedWriter::StoppedWriter(const QString& folder, const QString& path, const QString& line, int count) {
     const QStringList earlier = QDir(folder).entryList(QDir::Files | QDir::Hidden);
-    StartHelper(Process, {QStringLiteral("rewrite"), path, line, QString::number(count)});
-    if (!Process.waitForStarted())
+    StartHelper(process, {QStringLiteral("rewrite"), path, line, QString::number(count)});
+    if (!process.waitForStarted())
         return;
-    const qint64 pid = Process.processId();
+    const qint64 pid = process.processId();
     QElapsedTimer trying;
     trying.start();
     while (trying.elapsed() < 60000) {
@@ -192,16 +192,16 @@ TStoppedWriter::TStoppedWriter(const QString& folder, const QString& path, const
         if (!StopProcess(pid))
             return;
         // The file may have been put in place between the look and the stop.
-        TemporaryName = TemporaryOf(pid, folder, earlier);
-        if (Caught())
+        temporaryName = TemporaryOf(pid, folder, earlier);
+        if (caught())
             return;
         ContinueProcess(pid);
     }
 }
 
-void TStoppedWriter::Kill() {
-    if (Process.state() == QProcess::NotRunning)
+void StoppedWriter::kill() {
+    if (process.state() == QProcess::NotRunning)
         return;
-    Process.kill();
-    Process.waitForFinished();
+    process.kill();
+    process.waitForFinished();
 }

@@ -33,33 +33,33 @@ int LinesMentioning(const QString& log, const QByteArray& text);
 
 // A helper that holds the lock on a file until it is destroyed, or for the
 // given time.
-class THolder {
+class Holder {
 public:
-    THolder(const QString& path, const char* mode, int milliseconds = -1);
-    ~THolder();
-    bool Holds() const { return Held; }
+    Holder(const QString& path, const char* mode, int milliseconds = -1);
+    ~Holder();
+    bool holds() const { return held; }
 
 private:
-    QProcess Process;
-    bool Held = false;
+    QProcess process;
+    bool held = false;
 };
 
 // A helper rewriting a file over and over (WriteLineFile), stopped at a moment
 // its temporary file lies beside the file with part of the new text in it.
 // It is killed when destroyed.
-class TStoppedWriter {
+class StoppedWriter {
 public:
-    TStoppedWriter(const QString& folder, const QString& path, const QString& line, int count);
-    ~TStoppedWriter() { Kill(); }
+    StoppedWriter(const QString& folder, const QString& path, const QString& line, int count);
+    ~StoppedWriter() { kill(); }
 
     // Stopped with its temporary file present.
-    bool Caught() const { return !TemporaryName.isEmpty(); }
+    bool caught() const { return !temporaryName.isEmpty(); }
     // The temporary file's name in the folder.
-    QString Temporary() const { return TemporaryName; }
+    QString temporary() const { return temporaryName; }
     // Ends it at once, as kill -9 does (on Windows TerminateProcess).
-    void Kill();
+    void kill();
 
 private:
-    QProcess Process;
-    QString TemporaryName;
+    QProcess process;
+    QString temporaryName;
 };

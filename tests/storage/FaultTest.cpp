@@ -46,67 +46,67 @@ QStringList TaggedLines(const QString& tag, int count) {
 
 TEST(LockedFile, AnExclusiveHolderMakesEveryOperationGiveUpAndTouchNothing) {
     TempFolder folder;
-    folder.Write(Name, "old\r\n");
-    folder.Write(QStringLiteral("Программа.ini"), "dlina=300\r\n");
+    folder.write(Name, "old\r\n");
+    folder.write(QStringLiteral("Программа.ini"), "dlina=300\r\n");
     {
-        THolder history(folder.File(Name), "exclusive");
-        THolder settings(folder.File(QStringLiteral("Программа.ini")), "exclusive");
-        ASSERT_TRUE(history.Holds() && settings.Holds());
+        Holder history(folder.file(Name), "exclusive");
+        Holder settings(folder.file(QStringLiteral("Программа.ini")), "exclusive");
+        ASSERT_TRUE(history.holds() && settings.holds());
 
         QStringList lines = {QStringLiteral("untouched")};
-        EXPECT_FALSE(ReadLineFile(lines, folder.File(Name)));
+        EXPECT_FALSE(ReadLineFile(lines, folder.file(Name)));
         EXPECT_EQ(lines, QStringList({QStringLiteral("untouched")}));
-        EXPECT_FALSE(WriteLineFile({QStringLiteral("new")}, folder.File(Name)));
-        AppendLine(folder.File(Name), QStringLiteral("new"));
-        SettingsFile(folder.Path()).load(QStringLiteral("Квадрола"));
+        EXPECT_FALSE(WriteLineFile({QStringLiteral("new")}, folder.file(Name)));
+        AppendLine(folder.file(Name), QStringLiteral("new"));
+        SettingsFile(folder.path()).load(QStringLiteral("Квадрола"));
     }
-    EXPECT_EQ(folder.Read(Name), QByteArray("old\r\n"));
-    EXPECT_EQ(folder.Read(QStringLiteral("Программа.ini")), QByteArray("dlina=300\r\n"));
-    EXPECT_EQ(EntryNames(folder.Path()).size(), 2);
-    EXPECT_TRUE(WriteLineFile({QStringLiteral("new")}, folder.File(Name)));
+    EXPECT_EQ(folder.read(Name), QByteArray("old\r\n"));
+    EXPECT_EQ(folder.read(QStringLiteral("Программа.ini")), QByteArray("dlina=300\r\n"));
+    EXPECT_EQ(EntryNames(folder.path()).size(), 2);
+    EXPECT_TRUE(WriteLineFile({QStringLiteral("new")}, folder.file(Name)));
 }
 
 TEST(LockedFile, AReaderSharesWithReadersButNotWithAWriter) {
     TempFolder folder;
-    folder.Write(Name, "old\r\n");
-    THolder reader(folder.File(Name), "shared");
-    ASSERT_TRUE(reader.Holds());
+    folder.write(Name, "old\r\n");
+    Holder reader(folder.file(Name), "shared");
+    ASSERT_TRUE(reader.holds());
     QStringList lines;
-    EXPECT_TRUE(ReadLineFile(lines, folder.File(Name)));
+    EXPECT_TRUE(ReadLineFile(lines, folder.file(Name)));
     EXPECT_EQ(lines, QStringList({QStringLiteral("old")}));
-    EXPECT_FALSE(WriteLineFile({QStringLiteral("new")}, folder.File(Name)));
-    EXPECT_EQ(folder.Read(Name), QByteArray("old\r\n"));
+    EXPECT_FALSE(WriteLineFile({QStringLiteral("new")}, folder.file(Name)));
+    EXPECT_EQ(folder.read(Name), QByteArray("old\r\n"));
 }
 
-TEST(Attempts, AFileHeldForAMomentIsWrittenOnceTheHolderLetsGo) {
+TEST(attempts, AFileHeldForAMomentIsWrittenOnceTheHolderLetsGo) {
     TempFolder folder;
-    const QString path = folder.File(Name);
-    folder.Write(Name, "old\r\n");
+    const QString path = folder.file(Name);
+    folder.write(Name, "old\r\n");
     {
-        THolder holder(path, "exclusive", 200);
-        ASSERT_TRUE(holder.Holds());
+        Holder holder(path, "exclusive", 200);
+        ASSERT_TRUE(holder.holds());
         AppendLine(path, QStringLiteral("appended"));
     }
-    EXPECT_EQ(folder.Read(Name), QByteArray("old\r\nappended\r\n"));
+    EXPECT_EQ(folder.read(Name), QByteArray("old\r\nappended\r\n"));
     {
-        THolder holder(path, "exclusive", 200);
-        ASSERT_TRUE(holder.Holds());
+        Holder holder(path, "exclusive", 200);
+        ASSERT_TRUE(holder.holds());
         EXPECT_TRUE(WriteLineFile({QStringLiteral("written")}, path));
     }
-    EXPECT_EQ(folder.Read(Name), QByteArray("written\r\n"));
+    EXPECT_EQ(folder.read(Name), QByteArray("written\r\n"));
 }
 
-struct TReadOnlyFolderCase {
-    const char* What;
-    bool FileWritable;
-    QByteArray Before;
-    QStringList Command;  // the helper's arguments; %1 stands for the file
-    int Status;
-    QByteArray After;
+struct ReadOnlyFolderCase {
+    const char* what;
+    bool fileWritable;
+    QByteArray before;
+    QStringList command;  // the helper's arguments; %1 stands for the file
+    int status;
+    QByteArray after;
 };
 
 TEST(ReadOnlyFolder, AWritableFileIsRewrittenInPlaceAndNothingElseIsTouched) {
-    const TReadOnlyFolderCase cases[] = {
+    const ReadOnlyFolderCase cases[] = {
         {"file we may not write, write", false, "old\r\n", {"write", "%1", "new", "1"}, 1, "old\r\n"},
         {"file we may not write, append", false, "old\r\n", {"append", "%1", "new", "1"}, 0, "old\r\n"},
         {"writable file, shorter text", true, "a longer old text\r\n", {"write", "%1", "new", "1"}, 0, "new\r\n"},
@@ -129,11 +129,11 @@ TEST(ReadOnlyFolder, AWritableFileIsRewrittenInPlaceAndNothingElseIsTouched) {
          QByteArray(100000, 'x')},
 #endif
     };
-    for (const TReadOnlyFolderCase& c : cases) {
+    for (const ReadOnlyFolderCase& c : cases) {
         TempFolder folder;
-        const QString path = folder.File(Name);
-        folder.Write(Name, c.Before);
-        if (c.FileWritable) {
+        const QString path = folder.file(Name);
+        folder.write(Name, c.before);
+        if (c.fileWritable) {
             ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
                                                         QFile::WriteUser | QFile::ReadGroup | QFile::WriteGroup |
                                                         QFile::ReadOther | QFile::WriteOther));
@@ -143,21 +143,21 @@ TEST(ReadOnlyFolder, AWritableFileIsRewrittenInPlaceAndNothingElseIsTouched) {
         QStringList wrapper;
         if (!Unprivileged(wrapper))
             GTEST_SKIP() << "running as root without setpriv: cannot drop privileges";
-        const TReadOnlyFolder readOnly(folder.Path());
-        if (!readOnly.Holds())
+        const ReadOnlyFolder readOnly(folder.path());
+        if (!readOnly.holds())
             GTEST_SKIP() << "this process creates files in a read-only folder all the same (Wine run as root)";
         QStringList arguments;
-        for (const QString& argument : c.Command)
+        for (const QString& argument : c.command)
             arguments.append(argument == QStringLiteral("%1") ? path : argument);
-        EXPECT_EQ(RunHelper(arguments, wrapper), c.Status) << c.What;
-        EXPECT_EQ(folder.Read(Name), c.After) << c.What;
-        EXPECT_EQ(EntryNames(folder.Path()), QStringList({Name})) << c.What;
+        EXPECT_EQ(RunHelper(arguments, wrapper), c.status) << c.what;
+        EXPECT_EQ(folder.read(Name), c.after) << c.what;
+        EXPECT_EQ(EntryNames(folder.path()), QStringList({Name})) << c.what;
     }
 }
 
 TEST(ConcurrentAppends, TwoProcessesLoseNoLine) {
     TempFolder folder;
-    const QString path = folder.File(Name);
+    const QString path = folder.file(Name);
     constexpr int count = 200;
     QProcess first, second;
     StartHelper(first, {QStringLiteral("append"), path, QStringLiteral("A"), QString::number(count)});
@@ -192,7 +192,7 @@ std::optional<QByteArray> Seen(const QString& path) {
 void KillWhileReading(const TempFolder& folder, const QStringList& arguments,
                       const std::function<bool(const QByteArray&)>& whole) {
     for (int round = 0; round < 5; ++round) {
-        QByteArray previous = folder.Read(Name);
+        QByteArray previous = folder.read(Name);
         QProcess writer;
         StartHelper(writer, arguments);
         ASSERT_TRUE(writer.waitForStarted());
@@ -200,7 +200,7 @@ void KillWhileReading(const TempFolder& folder, const QStringList& arguments,
         QElapsedTimer running;
         running.start();
         while (changes <= round && running.elapsed() < 60000) {
-            const std::optional<QByteArray> seen = Seen(folder.File(Name));
+            const std::optional<QByteArray> seen = Seen(folder.file(Name));
             if (!seen)
                 continue;
             ASSERT_TRUE(whole(*seen)) << "a reader saw " << seen->size() << " bytes";
@@ -210,7 +210,7 @@ void KillWhileReading(const TempFolder& folder, const QStringList& arguments,
         writer.kill();
         writer.waitForFinished();
         EXPECT_GT(changes, round) << "the writer never got going";
-        const QByteArray left = folder.Read(Name);
+        const QByteArray left = folder.read(Name);
         EXPECT_TRUE(whole(left)) << "after the kill: " << left.size() << " bytes";
     }
 }
@@ -221,23 +221,23 @@ TEST(KilledWriter, ReadersSeeTheOldOrTheNewContentsNeverAMixture) {
     constexpr int count = 2000;  // each version spans several 61440-byte pieces
     const QByteArray shorter = FileBytes(QStringList(count, line));
     const QByteArray longer = FileBytes(QStringList(2 * count, line));
-    folder.Write(Name, shorter);
-    KillWhileReading(folder, {QStringLiteral("rewrite"), folder.File(Name), line, QString::number(count)},
+    folder.write(Name, shorter);
+    KillWhileReading(folder, {QStringLiteral("rewrite"), folder.file(Name), line, QString::number(count)},
                      [&](const QByteArray& seen) { return seen == shorter || seen == longer; });
 
     // What the killed writers left beside the file goes at the next start.
-    RemoveAbandonedTemporaryFiles(folder.Path());
-    EXPECT_EQ(EntryNames(folder.Path()), QStringList({Name}));
+    RemoveAbandonedTemporaryFiles(folder.path());
+    EXPECT_EQ(EntryNames(folder.path()), QStringList({Name}));
 }
 
 TEST(KilledWriter, ReadersOfAHistorySeeOnlyWholeLines) {
     TempFolder folder;
-    folder.Write(Name, FileBytes(TaggedLines(QStringLiteral("old"), 2000)));
-    const QByteArray old = folder.Read(Name);
+    folder.write(Name, FileBytes(TaggedLines(QStringLiteral("old"), 2000)));
+    const QByteArray old = folder.read(Name);
     // Each round's appender starts again at "new 0": the lines after the old
     // ones are runs of "new 0", "new 1", ..., each run cut only between lines.
     KillWhileReading(folder,
-                     {QStringLiteral("append"), folder.File(Name), QStringLiteral("new"), QStringLiteral("1000000")},
+                     {QStringLiteral("append"), folder.file(Name), QStringLiteral("new"), QStringLiteral("1000000")},
                      [&](const QByteArray& seen) {
                          if (!seen.startsWith(old) || !(seen.size() == old.size() || seen.endsWith("\r\n")))
                              return false;
@@ -251,8 +251,8 @@ TEST(KilledWriter, ReadersOfAHistorySeeOnlyWholeLines) {
                          }
                          return true;
                      });
-    RemoveAbandonedTemporaryFiles(folder.Path());
-    EXPECT_EQ(EntryNames(folder.Path()), QStringList({Name}));
+    RemoveAbandonedTemporaryFiles(folder.path());
+    EXPECT_EQ(EntryNames(folder.path()), QStringList({Name}));
 }
 
 #ifndef _WIN32
@@ -261,81 +261,81 @@ TEST(KilledWriter, ReadersOfAHistorySeeOnlyWholeLines) {
 
 // The helper's attempts are counted as the system calls that open the file
 // (or create a temporary file beside it).
-struct TAttemptCase {
-    const char* What;
-    bool FileExists;
-    bool Unprivileged;  // in a folder the helper may not write, the file not writable either
-    bool HeldElsewhere;
-    QByteArray Opened;  // what the counted calls mention
-    int Attempts;
+struct AttemptCase {
+    const char* what;
+    bool fileExists;
+    bool unprivileged;  // in a folder the helper may not write, the file not writable either
+    bool heldElsewhere;
+    QByteArray opened;  // what the counted calls mention
+    int attempts;
 };
 
-TEST(Attempts, ARefusalEndsThemAtOnceAndOnlyAHeldFileIsTriedAgain) {
+TEST(attempts, ARefusalEndsThemAtOnceAndOnlyAHeldFileIsTriedAgain) {
     // A name strace prints as it is.
     const QString name = QStringLiteral("history.txt");
-    const TAttemptCase cases[] = {
+    const AttemptCase cases[] = {
         {"file we may not write", true, true, false, "history.txt", 1},
         {"new file in a folder we may not write", false, true, false, ".kvadrola-", 1},
         {"file another process holds", true, false, true, "history.txt", 300},
     };
-    for (const TAttemptCase& c : cases) {
+    for (const AttemptCase& c : cases) {
         TempFolder folder;
-        const QString path = folder.File(name);
-        const QString log = folder.File(QStringLiteral("strace.log"));
-        if (c.FileExists)
-            folder.Write(name, "old\r\n");
+        const QString path = folder.file(name);
+        const QString log = folder.file(QStringLiteral("strace.log"));
+        if (c.fileExists)
+            folder.write(name, "old\r\n");
         QStringList wrapper, unprivileged;
         if (!Traced(wrapper, QStringLiteral("open,openat,creat"), log))
             GTEST_SKIP() << "strace is not installed";
-        std::optional<TReadOnlyFolder> readOnly;
-        if (c.Unprivileged) {
+        std::optional<ReadOnlyFolder> readOnly;
+        if (c.unprivileged) {
             if (!Unprivileged(unprivileged))
                 GTEST_SKIP() << "running as root without setpriv: cannot drop privileges";
-            ASSERT_TRUE(!c.FileExists || MakeReadOnlyFile(path));
-            ASSERT_TRUE(readOnly.emplace(folder.Path()).Holds());
+            ASSERT_TRUE(!c.fileExists || MakeReadOnlyFile(path));
+            ASSERT_TRUE(readOnly.emplace(folder.path()).holds());
         }
-        std::optional<THolder> holder;
-        if (c.HeldElsewhere) {
-            ASSERT_TRUE(holder.emplace(path, "exclusive").Holds());
+        std::optional<Holder> holder;
+        if (c.heldElsewhere) {
+            ASSERT_TRUE(holder.emplace(path, "exclusive").holds());
         }
         const int status = RunHelper({QStringLiteral("write"), path, QStringLiteral("new"), QStringLiteral("1")},
                                      wrapper + unprivileged);
         holder.reset();
         readOnly.reset();
-        EXPECT_EQ(status, 1) << c.What;
-        EXPECT_EQ(LinesMentioning(log, c.Opened), c.Attempts) << c.What;
-        EXPECT_EQ(folder.Read(name), QByteArray(c.FileExists ? "old\r\n" : "")) << c.What;
+        EXPECT_EQ(status, 1) << c.what;
+        EXPECT_EQ(LinesMentioning(log, c.opened), c.attempts) << c.what;
+        EXPECT_EQ(folder.read(name), QByteArray(c.fileExists ? "old\r\n" : "")) << c.what;
     }
 }
 
 TEST(DiskFull, AWriteThatDoesNotFitLeavesTheOldContentsAndNoTemporaryFile) {
     TempFolder folder;
-    const QString path = folder.File(Name);
+    const QString path = folder.file(Name);
     const QString line = QString(99, u'ж');
-    folder.Write(Name, "old\r\n");
+    folder.write(Name, "old\r\n");
     // Under the limit the helper's write goes through: the limit is what fails it.
     EXPECT_EQ(RunHelper({QStringLiteral("limit"), QStringLiteral("100000"), QStringLiteral("write"), path, line,
                          QStringLiteral("10")}),
               0);
-    EXPECT_EQ(folder.Read(Name), FileBytes(QStringList(10, line)));
+    EXPECT_EQ(folder.read(Name), FileBytes(QStringList(10, line)));
 
     // Past it the write fails like a full disk; the process lives on.
-    folder.Write(Name, "old\r\n");
+    folder.write(Name, "old\r\n");
     EXPECT_EQ(RunHelper({QStringLiteral("limit"), QStringLiteral("100000"), QStringLiteral("write"), path, line,
                          QStringLiteral("2000")}),
               1);
-    EXPECT_EQ(folder.Read(Name), QByteArray("old\r\n"));
-    EXPECT_EQ(EntryNames(folder.Path()), QStringList({Name}));
+    EXPECT_EQ(folder.read(Name), QByteArray("old\r\n"));
+    EXPECT_EQ(EntryNames(folder.path()), QStringList({Name}));
 
     // An append that does not fit, whole or after its first bytes, leaves the old size.
     for (const qsizetype size : {100000, 99995}) {
         const QByteArray full(size, 'x');
-        folder.Write(Name, full);
+        folder.write(Name, full);
         EXPECT_EQ(RunHelper({QStringLiteral("limit"), QStringLiteral("100000"), QStringLiteral("append"), path,
                              QStringLiteral("new"), QStringLiteral("1")}),
                   0);
-        EXPECT_EQ(folder.Read(Name), full) << size;
-        EXPECT_EQ(EntryNames(folder.Path()), QStringList({Name})) << size;
+        EXPECT_EQ(folder.read(Name), full) << size;
+        EXPECT_EQ(EntryNames(folder.path()), QStringList({Name})) << size;
     }
 }
 
@@ -348,25 +348,25 @@ QByteArray FileBytesAt(const QString& path) {
 // where the system lets a test mount.
 class SmallDisk {
 public:
-    explicit SmallDisk(const QString& folder) : Folder(QFile::encodeName(folder)) {
-        Mounted = geteuid() == 0 && ::mount("tmpfs", Folder.constData(), "tmpfs", 0, "size=1m") == 0;
+    explicit SmallDisk(const QString& folder) : folder(QFile::encodeName(folder)) {
+        mounted = geteuid() == 0 && ::mount("tmpfs", folder.constData(), "tmpfs", 0, "size=1m") == 0;
     }
     ~SmallDisk() {
-        if (Mounted)
-            ::umount2(Folder.constData(), MNT_DETACH);
+        if (mounted)
+            ::umount2(folder.constData(), MNT_DETACH);
     }
     SmallDisk(const SmallDisk&) = delete;
     SmallDisk& operator=(const SmallDisk&) = delete;
 
-    bool Holds() const { return Mounted; }
-    qint64 FreeBytes() const {
+    bool holds() const { return mounted; }
+    qint64 freeBytes() const {
         struct statvfs status;
-        return ::statvfs(Folder.constData(), &status) == 0 ? qint64(status.f_bavail) * qint64(status.f_frsize) : -1;
+        return ::statvfs(folder.constData(), &status) == 0 ? qint64(status.f_bavail) * qint64(status.f_frsize) : -1;
     }
 
 private:
-    QByteArray Folder;
-    bool Mounted = false;
+    QByteArray folder;
+    bool mounted = false;
 };
 
 // Writes to the file until it holds `size` more bytes or the disk is full.
@@ -381,10 +381,10 @@ void Fill(const QString& path, qint64 size) {
 
 TEST(DiskFull, AnAppendNeedsRoomForItsLineOnlyAndOneThatDoesNotFitLeavesTheOldSize) {
     TempFolder folder;
-    const QString disk = folder.File(QStringLiteral("disk"));
+    const QString disk = folder.file(QStringLiteral("disk"));
     ASSERT_TRUE(QDir().mkdir(disk));
     const SmallDisk small(disk);
-    if (!small.Holds())
+    if (!small.holds())
         GTEST_SKIP() << "mounting a tmpfs needs root";
     const QString history = disk + QStringLiteral("/История.txt");
     const QString cut = disk + QStringLiteral("/cut.txt");
@@ -399,7 +399,7 @@ TEST(DiskFull, AnAppendNeedsRoomForItsLineOnlyAndOneThatDoesNotFitLeavesTheOldSi
     }
 
     // 20 KB free on the disk: each line takes its own bytes, not the history's again.
-    Fill(disk + QStringLiteral("/filler"), small.FreeBytes() - (20 << 10));
+    Fill(disk + QStringLiteral("/filler"), small.freeBytes() - (20 << 10));
     QByteArray expected = old;
     for (int line = 0; line < 4; ++line) {
         AppendLine(history, QStringLiteral("new %1").arg(line));
@@ -416,48 +416,48 @@ TEST(DiskFull, AnAppendNeedsRoomForItsLineOnlyAndOneThatDoesNotFitLeavesTheOldSi
     EXPECT_EQ(FileBytesAt(history), expected + "last\r\n");
 }
 
-struct TFailingReadCase {
-    const char* What;
-    bool Unprivileged;  // in a folder the helper may not write: the append works in place
-    const char* Command;
-    const char* FailingRead;  // which read of the file fails
-    int Status;
+struct FailingReadCase {
+    const char* what;
+    bool unprivileged;  // in a folder the helper may not write: the append works in place
+    const char* command;
+    const char* failingRead;  // which read of the file fails
+    int status;
 };
 
-TEST(FailingRead, AReadThatFailsPartWayLeavesTheLinesAndTheFileAsTheyWere) {
+TEST(failingRead, AReadThatFailsPartWayLeavesTheLinesAndTheFileAsTheyWere) {
     const QString name = QStringLiteral("history.txt");
     const QByteArray before = FileBytes(TaggedLines(QStringLiteral("old"), 20000));  // several pieces
-    const TFailingReadCase cases[] = {
+    const FailingReadCase cases[] = {
         // The second read, after a whole piece has been read.
         {"read", false, "read", "2", 1},
         // An append reads the last byte only, to see whether the last line has its CR LF.
         {"append", false, "append", "1", 0},
         {"append in place", true, "append", "1", 0},
     };
-    for (const TFailingReadCase& c : cases) {
+    for (const FailingReadCase& c : cases) {
         TempFolder folder;
-        const QString path = folder.File(name);
-        folder.Write(name, before);
+        const QString path = folder.file(name);
+        folder.write(name, before);
         ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0666), 0);
         QStringList wrapper, unprivileged;
         if (!Traced(
                 wrapper, QStringLiteral("read"), QStringLiteral("/dev/null"), path,
-                {QStringLiteral("-e"), QStringLiteral("inject=read:error=EIO:when=") + QLatin1String(c.FailingRead)}))
+                {QStringLiteral("-e"), QStringLiteral("inject=read:error=EIO:when=") + QLatin1String(c.failingRead)}))
             GTEST_SKIP() << "strace is not installed";
-        std::optional<TReadOnlyFolder> readOnly;
-        if (c.Unprivileged) {
+        std::optional<ReadOnlyFolder> readOnly;
+        if (c.unprivileged) {
             if (!Unprivileged(unprivileged))
                 GTEST_SKIP() << "running as root without setpriv: cannot drop privileges";
-            ASSERT_TRUE(readOnly.emplace(folder.Path()).Holds());
+            ASSERT_TRUE(readOnly.emplace(folder.path()).holds());
         }
-        QStringList arguments{QString::fromLatin1(c.Command), path};
+        QStringList arguments{QString::fromLatin1(c.command), path};
         if (arguments.first() == QStringLiteral("append"))
             arguments += {QStringLiteral("new"), QStringLiteral("1")};
         const int status = RunHelper(arguments, wrapper + unprivileged);
         readOnly.reset();
-        EXPECT_EQ(status, c.Status) << c.What;
-        EXPECT_EQ(folder.Read(name), before) << c.What;
-        EXPECT_EQ(EntryNames(folder.Path()), QStringList({name})) << c.What;
+        EXPECT_EQ(status, c.status) << c.what;
+        EXPECT_EQ(folder.read(name), before) << c.what;
+        EXPECT_EQ(EntryNames(folder.path()), QStringList({name})) << c.what;
     }
 }
 #endif

@@ -24,33 +24,33 @@ TEST(HistoryLines, HaveTheirFixedForms) {
 
 TEST(HistoryLog, OpenCreatesAnEmptyFileOnlyWhereThereIsNone) {
     TempFolder folder;
-    HistoryLog history(folder.Path());
+    HistoryLog history(folder.path());
     history.createIfMissing();
-    EXPECT_EQ(history.path(), folder.File(Name));
-    EXPECT_TRUE(QFile::exists(folder.File(Name)));
-    EXPECT_EQ(folder.Read(Name), QByteArray());
-    folder.Write(Name, "kept\r\n");
+    EXPECT_EQ(history.path(), folder.file(Name));
+    EXPECT_TRUE(QFile::exists(folder.file(Name)));
+    EXPECT_EQ(folder.read(Name), QByteArray());
+    folder.write(Name, "kept\r\n");
     history.createIfMissing();
-    EXPECT_EQ(folder.Read(Name), QByteArray("kept\r\n"));
+    EXPECT_EQ(folder.read(Name), QByteArray("kept\r\n"));
 }
 
 TEST(HistoryLog, LeavesAFolderOfThatNameAlone) {
     TempFolder folder;
-    MakeEntry(folder.Path(), QStringLiteral("ИСТОРИЯ.txt"), TMadeEntry::Directory);
-    HistoryLog history(folder.Path());
+    MakeEntry(folder.path(), QStringLiteral("ИСТОРИЯ.txt"), MadeEntry::Directory);
+    HistoryLog history(folder.path());
     history.createIfMissing();
     history.record(GameWon{});
-    EXPECT_EQ(EntryNames(folder.Path()), QStringList({QStringLiteral("ИСТОРИЯ.txt")}));
+    EXPECT_EQ(EntryNames(folder.path()), QStringList({QStringLiteral("ИСТОРИЯ.txt")}));
 }
 
 TEST(HistoryLog, RecordsEachEventAsItsLineInOrderAndRecreatesADeletedFile) {
     TempFolder folder;
-    HistoryLog history(folder.Path());
+    HistoryLog history(folder.path());
     history.createIfMissing();
     history.record(PlayerNamed{QStringLiteral("Игрок")});
     history.record(GameLost{-12});
     history.record(SettingsApplied{{200, 10, 20}});
-    const QByteArray written = folder.Read(Name);
+    const QByteArray written = folder.read(Name);
     const QByteArray playerLine = written.left(written.indexOf("\r\n") + 2);
     // "Игрок :> " and the moment of writing.
     EXPECT_TRUE(QRegularExpression(
@@ -63,9 +63,9 @@ TEST(HistoryLog, RecordsEachEventAsItsLineInOrderAndRecreatesADeletedFile) {
                          "\xEF\xE8\xEA\xF1\xE5\xEB\xEE\xE2!\r\n"
                          "   \xCF\xE0\xF0\xE0\xEC\xE5\xF2\xF0\xFB: dlina = 200; delta = 10; "
                          "interval = 20\r\n"));
-    ASSERT_TRUE(QFile::remove(folder.File(Name)));
+    ASSERT_TRUE(QFile::remove(folder.file(Name)));
     history.record(GameWon{});
-    EXPECT_EQ(folder.Read(Name), QByteArray("   \xCF\xEE\xE1\xE5\xE4\xE0!\r\n"));
+    EXPECT_EQ(folder.read(Name), QByteArray("   \xCF\xEE\xE1\xE5\xE4\xE0!\r\n"));
 }
 
 }  // namespace

@@ -84,10 +84,10 @@ struct Fixture {
 
 QString Figures(const QByteArray& bytes, const std::optional<QString>& player) {
     TempFolder folder;
-    folder.Write(Name, bytes);
+    folder.write(Name, bytes);
     PlayStatistics statistics(player);
-    EXPECT_EQ(ReadPlayStatistics(folder.File(Name), statistics), JournalReadEnd::Read);
-    EXPECT_EQ(folder.Read(Name), bytes);  // reading changes nothing
+    EXPECT_EQ(ReadPlayStatistics(folder.file(Name), statistics), JournalReadEnd::Read);
+    EXPECT_EQ(folder.read(Name), bytes);  // reading changes nothing
     return StatisticsTable(statistics);
 }
 
@@ -184,25 +184,25 @@ TEST(JournalReader, SplitsLinesAcrossItsPiecesAsAWholeReadWould) {
     const QByteArray filler = lines + QByteArray(border - 1 - lines.size(), 'w');
     for (const QByteArray& tail :
          {QByteArray("\r\nz"), QByteArray("\r\r\n"), QByteArray("a\rb\r"), QByteArray("\n\n"), QByteArray("")}) {
-        folder.Write(Name, filler + tail);
-        EXPECT_EQ(Described(LinesRead(folder.File(Name))), Described(LinesOfWholeText(filler + tail)))
+        folder.write(Name, filler + tail);
+        EXPECT_EQ(Described(LinesRead(folder.file(Name))), Described(LinesOfWholeText(filler + tail)))
             << tail.toStdString();
     }
     // A line longer than any the game writes is cut and marked as unreadable.
     const QByteArray longLine(LongestJournalLine + 10, 'y');
-    folder.Write(Name, "a\n" + longLine + "\nb");
-    EXPECT_EQ(Described(LinesRead(folder.File(Name))),
+    folder.write(Name, "a\n" + longLine + "\nb");
+    EXPECT_EQ(Described(LinesRead(folder.file(Name))),
               Described({"a", longLine.left(LongestJournalLine) + QByteArray(1, '\0'), "b"}));
 }
 
 TEST(JournalReader, TellsAMissingFileFromAnUnreadableOneAndStopsWhenAsked) {
     TempFolder folder;
     PlayStatistics statistics;
-    EXPECT_EQ(ReadPlayStatistics(folder.File(Name), statistics), JournalReadEnd::Missing);
-    EXPECT_EQ(ReadPlayStatistics(folder.Path(), statistics), JournalReadEnd::Unreadable);  // a folder
-    folder.Write(Name, QByteArray(3 * qsizetype(JournalPieceSize), '\n'));
+    EXPECT_EQ(ReadPlayStatistics(folder.file(Name), statistics), JournalReadEnd::Missing);
+    EXPECT_EQ(ReadPlayStatistics(folder.path(), statistics), JournalReadEnd::Unreadable);  // a folder
+    folder.write(Name, QByteArray(3 * qsizetype(JournalPieceSize), '\n'));
     int asked = 0;
-    EXPECT_EQ(ReadPlayStatistics(folder.File(Name), statistics,
+    EXPECT_EQ(ReadPlayStatistics(folder.file(Name), statistics,
                                  [&](qint64 done, qint64 size) {
                                      EXPECT_EQ(size, 3 * JournalPieceSize);
                                      EXPECT_EQ(done, JournalPieceSize);

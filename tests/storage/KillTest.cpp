@@ -39,7 +39,7 @@ public:
         if (!Unprivileged(helperWrapper))
             return;
         readOnly.emplace(folder);
-        if (!readOnly->Holds())
+        if (!readOnly->holds())
             readOnly.reset();
     }
     bool holds() const { return readOnly.has_value(); }
@@ -47,7 +47,7 @@ public:
 
 private:
     QStringList helperWrapper;
-    std::optional<TReadOnlyFolder> readOnly;
+    std::optional<ReadOnlyFolder> readOnly;
 };
 
 QByteArray BytesFrom(const QString& path, qint64 offset) {
@@ -80,12 +80,12 @@ bool KillAtWork(const QString& path, const QStringList& arguments, const QString
 TEST(KilledWriter, AnAppenderLeavesTheOldHistoryAndWholeLinesNeverAPartOrANulByte) {
     TempFolder folder;
     const QString name = QStringLiteral("История.txt");
-    const QString path = folder.File(name);
+    const QString path = folder.file(name);
     QByteArray expected;
     for (int line = 0; line < 100; ++line)
         expected += "old " + QByteArray::number(line) + "\r\n";
-    folder.Write(name, expected);
-    const SharedInstallation installation(folder.Path(), path);
+    folder.write(name, expected);
+    const SharedInstallation installation(folder.path(), path);
     int linesAdded = 0;
     for (int kill = 0; kill < Kills; ++kill) {
         const QString tag = QStringLiteral("k%1").arg(kill);
@@ -102,36 +102,36 @@ TEST(KilledWriter, AnAppenderLeavesTheOldHistoryAndWholeLinesNeverAPartOrANulByt
         expected += added;
         linesAdded += int(lines.size());
     }
-    EXPECT_EQ(folder.Read(name), expected);
-    EXPECT_EQ(EntryNames(folder.Path()), QStringList({name}));
+    EXPECT_EQ(folder.read(name), expected);
+    EXPECT_EQ(EntryNames(folder.path()), QStringList({name}));
     RecordProperty("lines_added", linesAdded);
 }
 
 TEST(KilledWriter, AnInPlaceRewriteLeavesNoNulByteAndTheNextStartMendsTheFile) {
     TempFolder folder;
     const QString name = QStringLiteral("Программа.ini");
-    const QString path = folder.File(name);
+    const QString path = folder.file(name);
     // The helper writes 20 and 40 copies of the line by turns: every state a
     // kill may leave is the longer text cut somewhere after the shorter one.
     const QString line = KeyTickInterval + QStringLiteral("40");
     const QByteArray shorter = ToCp1251(TextForm(QStringList(20, line)));
     const QByteArray longer = ToCp1251(TextForm(QStringList(40, line)));
-    folder.Write(name, shorter);
-    const SharedInstallation installation(folder.Path(), path);
+    folder.write(name, shorter);
+    const SharedInstallation installation(folder.path(), path);
     if (!installation.holds())
         GTEST_SKIP() << "no folder that takes no new file: the file would be replaced, not rewritten in place";
     for (int kill = 0; kill < Kills; ++kill) {
         ASSERT_TRUE(KillAtWork(path, {QStringLiteral("rewrite"), path, line, QStringLiteral("20")},
                                installation.wrapper()))
             << "kill " << kill;
-        const QByteArray left = folder.Read(name);
+        const QByteArray left = folder.read(name);
         ASSERT_FALSE(left.contains('\0')) << "kill " << kill;
         ASSERT_TRUE(left.size() >= shorter.size() && longer.startsWith(left))
             << "kill " << kill << " left " << left.size() << " bytes";
-        ASSERT_EQ(EntryNames(folder.Path()), QStringList({name})) << "kill " << kill;
+        ASSERT_EQ(EntryNames(folder.path()), QStringList({name})) << "kill " << kill;
     }
-    SettingsFile(folder.Path()).load(QStringLiteral("Квадрола"));
-    EXPECT_EQ(folder.Read(name), ToCp1251(TextForm(SettingsTemplate({line}, QStringLiteral("Квадрола")))));
+    SettingsFile(folder.path()).load(QStringLiteral("Квадрола"));
+    EXPECT_EQ(folder.read(name), ToCp1251(TextForm(SettingsTemplate({line}, QStringLiteral("Квадрола")))));
 }
 
 }  // namespace

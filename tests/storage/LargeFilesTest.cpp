@@ -64,23 +64,23 @@ TEST(LargeFile, A100GigabyteSettingsFileIsLeftAloneAndA100GigabyteHistoryGetsIts
     TempFolder folder;
     const QByteArray settingsStart = "dlina=300\r\n";
     const QByteArray historyStart = "   \xCF\xEE\xE1\xE5\xE4\xE0!\r\n";
-    MakeSparse(folder.File(Settings), settingsStart, size);
-    MakeSparse(folder.File(History), historyStart, size);
+    MakeSparse(folder.file(Settings), settingsStart, size);
+    MakeSparse(folder.file(History), historyStart, size);
 
     QStringList lines = {QStringLiteral("untouched")};
-    EXPECT_NO_THROW(EXPECT_FALSE(ReadLineFile(lines, folder.File(Settings))));
+    EXPECT_NO_THROW(EXPECT_FALSE(ReadLineFile(lines, folder.file(Settings))));
     EXPECT_EQ(lines, QStringList({QStringLiteral("untouched")}));
-    EXPECT_NO_THROW(SettingsFile(folder.Path()).load(QStringLiteral("Квадрола")));
-    EXPECT_NO_THROW(AppendLine(folder.File(History), QStringLiteral("new")));
+    EXPECT_NO_THROW(SettingsFile(folder.path()).load(QStringLiteral("Квадрола")));
+    EXPECT_NO_THROW(AppendLine(folder.file(History), QStringLiteral("new")));
 
-    EXPECT_EQ(QFile(folder.File(Settings)).size(), size);
-    EXPECT_EQ(FirstBytes(folder.File(Settings), settingsStart.size()), settingsStart);
+    EXPECT_EQ(QFile(folder.file(Settings)).size(), size);
+    EXPECT_EQ(FirstBytes(folder.file(Settings), settingsStart.size()), settingsStart);
     // The hole reads as NUL bytes: the last line gets its CR LF before the new one.
     const QByteArray added = "\r\nnew\r\n";
-    EXPECT_EQ(QFile(folder.File(History)).size(), size + added.size());
-    EXPECT_EQ(FirstBytes(folder.File(History), historyStart.size()), historyStart);
-    EXPECT_EQ(LastBytes(folder.File(History), added.size()), added);
-    EXPECT_EQ(EntryNames(folder.Path()), QStringList({History, Settings}));
+    EXPECT_EQ(QFile(folder.file(History)).size(), size + added.size());
+    EXPECT_EQ(FirstBytes(folder.file(History), historyStart.size()), historyStart);
+    EXPECT_EQ(LastBytes(folder.file(History), added.size()), added);
+    EXPECT_EQ(EntryNames(folder.path()), QStringList({History, Settings}));
 }
 
 #ifndef _WIN32
@@ -104,9 +104,9 @@ TEST(LargeFile, LinesThatDoNotFitInMemoryMakeTheFileUnreadableNotACrash) {
     SKIP_UNDER_ADDRESS_SANITIZER();
     TempFolder folder;
     // Millions of empty lines: a few megabytes on disk, far more as a line list.
-    folder.Write(Settings, QByteArray(15 << 20, '\n'));
+    folder.write(Settings, QByteArray(15 << 20, '\n'));
     EXPECT_EQ(
-        RunHelper({QStringLiteral("memory"), QStringLiteral("64"), QStringLiteral("read"), folder.File(Settings)}), 1);
+        RunHelper({QStringLiteral("memory"), QStringLiteral("64"), QStringLiteral("read"), folder.file(Settings)}), 1);
 }
 
 TEST(LargeFile, AnAppendNeedsNoMemoryForAHistoryLargerThanTheProcessMayUse) {
@@ -116,15 +116,15 @@ TEST(LargeFile, AnAppendNeedsNoMemoryForAHistoryLargerThanTheProcessMayUse) {
     history.reserve(130 << 20);
     for (int line = 0; history.size() < (128 << 20); ++line)
         history += "   \xCF\xEE\xE1\xE5\xE4\xE0! " + QByteArray::number(line) + "\r\n";
-    folder.Write(History, history);
-    EXPECT_EQ(RunHelper({QStringLiteral("memory"), QStringLiteral("32"), QStringLiteral("append"), folder.File(History),
+    folder.write(History, history);
+    EXPECT_EQ(RunHelper({QStringLiteral("memory"), QStringLiteral("32"), QStringLiteral("append"), folder.file(History),
                          QStringLiteral("new"), QStringLiteral("1")}),
               0);
-    const QByteArray after = folder.Read(History);
+    const QByteArray after = folder.read(History);
     EXPECT_EQ(after.size(), history.size() + 7);
     EXPECT_TRUE(after.startsWith(history));
     EXPECT_TRUE(after.endsWith("\r\nnew 0\r\n"));
-    EXPECT_EQ(EntryNames(folder.Path()), QStringList({History}));
+    EXPECT_EQ(EntryNames(folder.path()), QStringList({History}));
 }
 #endif
 

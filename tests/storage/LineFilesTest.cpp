@@ -36,9 +36,9 @@ TEST(ReadLineFile, ReadsTheLinesOfTheFile) {
     };
     for (const auto& [bytes, lines] : cases) {
         TempFolder folder;
-        folder.Write(Name, bytes);
+        folder.write(Name, bytes);
         QStringList read = {QStringLiteral("old")};
-        EXPECT_TRUE(ReadLineFile(read, folder.File(Name)));
+        EXPECT_TRUE(ReadLineFile(read, folder.file(Name)));
         EXPECT_EQ(read, lines) << bytes.toStdString();
     }
 }
@@ -46,113 +46,113 @@ TEST(ReadLineFile, ReadsTheLinesOfTheFile) {
 TEST(ReadLineFile, DropsWhatFollowsANulUpToTheEndOfIts61440BytePiece) {
     TempFolder folder;
     const QByteArray firstPiece = "a\r\nbc" + QByteArray(1, '\0') + Repeated('x', 61440 - 6);
-    folder.Write(Name, firstPiece + "d\r\ne");
+    folder.write(Name, firstPiece + "d\r\ne");
     QStringList lines;
-    ASSERT_TRUE(ReadLineFile(lines, folder.File(Name)));
+    ASSERT_TRUE(ReadLineFile(lines, folder.file(Name)));
     EXPECT_EQ(lines, QStringList({QStringLiteral("a"), QStringLiteral("bcd"), QStringLiteral("e")}));
 }
 
 TEST(ReadLineFile, EmptiesTheListOfAMissingFile) {
     TempFolder folder;
     QStringList lines = {QStringLiteral("old")};
-    EXPECT_FALSE(ReadLineFile(lines, folder.File(Name)));
+    EXPECT_FALSE(ReadLineFile(lines, folder.file(Name)));
     EXPECT_TRUE(lines.isEmpty());
 }
 
-struct TSearchCase {
-    const char* What;
-    QString Entry;
-    TMadeEntry Kind;
-    QString Asked;
-    bool Found;
+struct SearchCase {
+    const char* what;
+    QString entry;
+    MadeEntry kind;
+    QString asked;
+    bool found;
 };
 
 TEST(FileExistsExact, AcceptsAPlainFileWhoseNameMatchesAfterLowerCyr) {
-    const TSearchCase cases[] = {
-        {"same name", QStringLiteral("Программа.ini"), TMadeEntry::File, QStringLiteral("Программа.ini"), true},
-        {"capitals", QStringLiteral("ПРОГРАММА.INI"), TMadeEntry::File, QStringLiteral("Программа.ini"), true},
-        {"lower asked", QStringLiteral("Программа.ini"), TMadeEntry::File, QStringLiteral("программа.INI"), true},
-        {"Ё is not ё", QStringLiteral("Ёлка.txt"), TMadeEntry::File, QStringLiteral("ёлка.txt"), false},
-        {"other name", QStringLiteral("Программа.ini"), TMadeEntry::File, QStringLiteral("Программа.in"), false},
-        {"hidden file", QStringLiteral(".ini"), TMadeEntry::File, QStringLiteral(".INI"), true},
-        {"trailing dot", QStringLiteral("file"), TMadeEntry::File, QStringLiteral("file."), true},
-        {"folder", QStringLiteral("Программа.ini"), TMadeEntry::Directory, QStringLiteral("Программа.ini"), false},
+    const SearchCase cases[] = {
+        {"same name", QStringLiteral("Программа.ini"), MadeEntry::File, QStringLiteral("Программа.ini"), true},
+        {"capitals", QStringLiteral("ПРОГРАММА.INI"), MadeEntry::File, QStringLiteral("Программа.ini"), true},
+        {"lower asked", QStringLiteral("Программа.ini"), MadeEntry::File, QStringLiteral("программа.INI"), true},
+        {"Ё is not ё", QStringLiteral("Ёлка.txt"), MadeEntry::File, QStringLiteral("ёлка.txt"), false},
+        {"other name", QStringLiteral("Программа.ini"), MadeEntry::File, QStringLiteral("Программа.in"), false},
+        {"hidden file", QStringLiteral(".ini"), MadeEntry::File, QStringLiteral(".INI"), true},
+        {"trailing dot", QStringLiteral("file"), MadeEntry::File, QStringLiteral("file."), true},
+        {"folder", QStringLiteral("Программа.ini"), MadeEntry::Directory, QStringLiteral("Программа.ini"), false},
 #ifndef _WIN32
-        {"symbolic link of ours to a file", QStringLiteral("Программа.ini"), TMadeEntry::SymbolicLink,
+        {"symbolic link of ours to a file", QStringLiteral("Программа.ini"), MadeEntry::SymbolicLink,
          QStringLiteral("Программа.ini"), true},
-        {"dangling link", QStringLiteral("Программа.ini"), TMadeEntry::DanglingLink, QStringLiteral("Программа.ini"),
+        {"dangling link", QStringLiteral("Программа.ini"), MadeEntry::DanglingLink, QStringLiteral("Программа.ini"),
          false},
-        {"link to a folder", QStringLiteral("Программа.ini"), TMadeEntry::LinkToFolder, QStringLiteral("Программа.ini"),
+        {"link to a folder", QStringLiteral("Программа.ini"), MadeEntry::LinkToFolder, QStringLiteral("Программа.ini"),
          false},
-        {"pipe", QStringLiteral("Программа.ini"), TMadeEntry::Pipe, QStringLiteral("Программа.ini"), false},
+        {"pipe", QStringLiteral("Программа.ini"), MadeEntry::Pipe, QStringLiteral("Программа.ini"), false},
 #endif
     };
-    for (const TSearchCase& c : cases) {
+    for (const SearchCase& c : cases) {
         TempFolder folder;
-        MakeEntry(folder.Path(), c.Entry, c.Kind);
-        EXPECT_EQ(FileExistsExact(folder.File(c.Asked)), c.Found) << c.What;
+        MakeEntry(folder.path(), c.entry, c.kind);
+        EXPECT_EQ(FileExistsExact(folder.file(c.asked)), c.found) << c.what;
     }
 }
 
-struct TCurrentFolderCase {
-    const char* What;
-    QString Asked;    // inside the test's folder
-    QString Current;  // the current directory afterwards, inside the test's folder
+struct CurrentFolderCase {
+    const char* what;
+    QString asked;    // inside the test's folder
+    QString current;  // the current directory afterwards, inside the test's folder
 };
 
 TEST(FileExistsExact, LeavesTheFolderAsTheCurrentDirectory) {
     TempFolder folder;
-    ASSERT_TRUE(QDir(folder.Path()).mkdir(QStringLiteral("папка")));
-    const TCurrentFolderCase cases[] = {
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("папка")));
+    const CurrentFolderCase cases[] = {
         {"missing file", QStringLiteral("папка/нет.txt"), QStringLiteral("папка")},
         {"missing folder", QStringLiteral("нет/нет.txt"), QStringLiteral("папка")},
         {"no file name", QString(), QString()},
         {"no file name in a folder", QStringLiteral("папка/"), QStringLiteral("папка")},
     };
-    for (const TCurrentFolderCase& c : cases) {
-        EXPECT_FALSE(FileExistsExact(folder.Path() + u'/' + c.Asked)) << c.What;
-        EXPECT_EQ(QDir::currentPath(), QFileInfo(folder.File(c.Current)).canonicalFilePath()) << c.What;
+    for (const CurrentFolderCase& c : cases) {
+        EXPECT_FALSE(FileExistsExact(folder.path() + u'/' + c.asked)) << c.what;
+        EXPECT_EQ(QDir::currentPath(), QFileInfo(folder.file(c.current)).canonicalFilePath()) << c.what;
     }
 }
 
 TEST(LineFiles, RefuseAnEmptyPathTouchingNothing) {
     TempFolder folder;
-    ASSERT_TRUE(QDir::setCurrent(folder.Path()));
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
     const QStringList rootBefore = EntryNames(QStringLiteral("/"));
     QStringList lines = {QStringLiteral("old")};
     EXPECT_FALSE(FileExistsExact(QString()));
-    EXPECT_NE(ReadLines(lines, QString()), TReadResult::Read);
+    EXPECT_NE(ReadLines(lines, QString()), ReadResult::Read);
     EXPECT_FALSE(WriteLineFile(lines, QString()));
     AppendLine(QString(), QStringLiteral("x"));
     CreateEmptyFile(QString());
-    EXPECT_EQ(QDir::currentPath(), QFileInfo(folder.Path()).canonicalFilePath());
-    EXPECT_EQ(EntryNames(folder.Path()), QStringList());
+    EXPECT_EQ(QDir::currentPath(), QFileInfo(folder.path()).canonicalFilePath());
+    EXPECT_EQ(EntryNames(folder.path()), QStringList());
     EXPECT_EQ(EntryNames(QStringLiteral("/")), rootBefore);
 }
 
 #ifndef _WIN32
 // A folder of files made by its bytes, removed with all it holds at the end
 // (QTemporaryDir cannot remove names that are not UTF-8).
-class TRawFolder {
+class RawFolder {
 public:
-    explicit TRawFolder(const QByteArray& path) : Path(path) { ::mkdir(path.constData(), 0700); }
-    ~TRawFolder() {
-        if (DIR* folder = opendir(Path.constData())) {
+    explicit RawFolder(const QByteArray& folderPath) : path(folderPath) { ::mkdir(folderPath.constData(), 0700); }
+    ~RawFolder() {
+        if (DIR* folder = opendir(path.constData())) {
             while (const dirent* entry = readdir(folder))
                 unlinkat(dirfd(folder), entry->d_name, 0);
             closedir(folder);
         }
-        ::rmdir(Path.constData());
+        ::rmdir(path.constData());
     }
-    const QByteArray Path;
+    const QByteArray path;
 };
 
 // Names as the system gives them, also those that are not UTF-8 (an archive
 // unpacked from a Windows-1251 system): found, read and written like any other.
 TEST(LineFiles, WorkWithNamesThatAreNotValidUtf8) {
     TempFolder folder;
-    const TRawFolder game(ToNativePath(folder.Path()) + "/\xC8\xE3\xF0\xE0");  // "Игра" in Windows-1251
-    const QByteArray& inner = game.Path;
+    const RawFolder game(ToNativePath(folder.path()) + "/\xC8\xE3\xF0\xE0");  // "Игра" in Windows-1251
+    const QByteArray& inner = game.path;
     const QByteArray raw = inner + "/\xC8\xF1\xF2.txt";
     ASSERT_EQ(::close(::open(raw.constData(), O_CREAT | O_WRONLY, 0644)), 0);
     const QString path = FromNativePath(raw);
@@ -179,8 +179,8 @@ TEST(WriteLineFile, KeepsTheOwnerGroupAndPermissionBitsOfTheFileItReplaces) {
     const bool root = geteuid() == 0;
     for (const bool append : {false, true}) {
         TempFolder folder;
-        folder.Write(Name, "old\r\n");
-        const QByteArray path = QFile::encodeName(folder.File(Name));
+        folder.write(Name, "old\r\n");
+        const QByteArray path = QFile::encodeName(folder.file(Name));
         ASSERT_EQ(chmod(path.constData(), 0640), 0);
         if (root) {
             ASSERT_EQ(chown(path.constData(), 65534, 65534), 0);
@@ -188,15 +188,15 @@ TEST(WriteLineFile, KeepsTheOwnerGroupAndPermissionBitsOfTheFileItReplaces) {
         struct stat before;
         ASSERT_EQ(stat(path.constData(), &before), 0);
         if (append)
-            AppendLine(folder.File(Name), QStringLiteral("new"));
+            AppendLine(folder.file(Name), QStringLiteral("new"));
         else
-            ASSERT_TRUE(WriteLineFile({QStringLiteral("new")}, folder.File(Name)));
+            ASSERT_TRUE(WriteLineFile({QStringLiteral("new")}, folder.file(Name)));
         struct stat after;
         ASSERT_EQ(stat(path.constData(), &after), 0);
         EXPECT_EQ(after.st_mode & 07777, 0640u) << append;
         EXPECT_EQ(after.st_uid, before.st_uid) << append;
         EXPECT_EQ(after.st_gid, before.st_gid) << append;
-        EXPECT_EQ(folder.Read(Name), QByteArray(append ? "old\r\nnew\r\n" : "new\r\n"));
+        EXPECT_EQ(folder.read(Name), QByteArray(append ? "old\r\nnew\r\n" : "new\r\n"));
     }
 }
 
@@ -206,21 +206,21 @@ TEST(WriteLineFile, KeepsTheOwnerGroupAndPermissionBitsOfTheFileItReplaces) {
 TEST(LineFiles, FollowThePlayersOwnLinkAndChangeTheFileWhereItLies) {
     TempFolder folder;
     TempFolder elsewhere;
-    elsewhere.Write(QStringLiteral("kept.txt"), "old\r\n");
-    ASSERT_TRUE(QFile::link(elsewhere.File(QStringLiteral("kept.txt")), folder.File(Name)));
+    elsewhere.write(QStringLiteral("kept.txt"), "old\r\n");
+    ASSERT_TRUE(QFile::link(elsewhere.file(QStringLiteral("kept.txt")), folder.file(Name)));
 
     QStringList lines;
-    EXPECT_TRUE(ReadLineFile(lines, folder.File(Name)));
+    EXPECT_TRUE(ReadLineFile(lines, folder.file(Name)));
     EXPECT_EQ(lines, QStringList({QStringLiteral("old")}));
-    EXPECT_TRUE(WriteLineFile({QStringLiteral("a longer new line"), QStringLiteral("b")}, folder.File(Name)));
-    EXPECT_TRUE(WriteLineFile({QStringLiteral("new")}, folder.File(Name)));
-    AppendLine(folder.File(Name), QStringLiteral("line"));
-    CreateEmptyFile(folder.File(Name));
+    EXPECT_TRUE(WriteLineFile({QStringLiteral("a longer new line"), QStringLiteral("b")}, folder.file(Name)));
+    EXPECT_TRUE(WriteLineFile({QStringLiteral("new")}, folder.file(Name)));
+    AppendLine(folder.file(Name), QStringLiteral("line"));
+    CreateEmptyFile(folder.file(Name));
 
-    EXPECT_EQ(elsewhere.Read(QStringLiteral("kept.txt")), QByteArray("new\r\nline\r\n"));
-    EXPECT_TRUE(QFileInfo(folder.File(Name)).isSymLink());
-    EXPECT_EQ(EntryNames(folder.Path()), QStringList({Name}));
-    EXPECT_EQ(EntryNames(elsewhere.Path()), QStringList({QStringLiteral("kept.txt")}));
+    EXPECT_EQ(elsewhere.read(QStringLiteral("kept.txt")), QByteArray("new\r\nline\r\n"));
+    EXPECT_TRUE(QFileInfo(folder.file(Name)).isSymLink());
+    EXPECT_EQ(EntryNames(folder.path()), QStringList({Name}));
+    EXPECT_EQ(EntryNames(elsewhere.path()), QStringList({QStringLiteral("kept.txt")}));
 }
 #else
 // Names as Windows holds them, in UTF-16: characters that no ANSI code page
@@ -228,7 +228,7 @@ TEST(LineFiles, FollowThePlayersOwnLinkAndChangeTheFileWhereItLies) {
 // any other.
 TEST(LineFiles, WorkWithNamesBeyondTheAnsiCodePage) {
     TempFolder folder;
-    const QString inner = folder.File(QStringLiteral("Игра 😀"));
+    const QString inner = folder.file(QStringLiteral("Игра 😀"));
     ASSERT_TRUE(QDir().mkdir(inner));
     const QString path = inner + QStringLiteral("\\Ист 中.txt");
     ASSERT_TRUE(QFile(path).open(QIODevice::WriteOnly));
@@ -250,56 +250,56 @@ TEST(LineFiles, WorkWithNamesBeyondTheAnsiCodePage) {
 
 TEST(WriteLineFile, WritesTheTextFormInWindows1251) {
     TempFolder folder;
-    ASSERT_TRUE(WriteLineFile({QStringLiteral("Игрок"), QString(), QStringLiteral("中 €")}, folder.File(Name)));
-    EXPECT_EQ(folder.Read(Name), QByteArray("\xC8\xE3\xF0\xEE\xEA\r\n\r\n? \x88\r\n"));
-    ASSERT_TRUE(WriteLineFile({}, folder.File(Name)));
-    EXPECT_TRUE(QFileInfo::exists(folder.File(Name)));
-    EXPECT_EQ(folder.Read(Name), QByteArray());
-    EXPECT_EQ(EntryNames(folder.Path()), QStringList({Name}));
+    ASSERT_TRUE(WriteLineFile({QStringLiteral("Игрок"), QString(), QStringLiteral("中 €")}, folder.file(Name)));
+    EXPECT_EQ(folder.read(Name), QByteArray("\xC8\xE3\xF0\xEE\xEA\r\n\r\n? \x88\r\n"));
+    ASSERT_TRUE(WriteLineFile({}, folder.file(Name)));
+    EXPECT_TRUE(QFileInfo::exists(folder.file(Name)));
+    EXPECT_EQ(folder.read(Name), QByteArray());
+    EXPECT_EQ(EntryNames(folder.path()), QStringList({Name}));
 }
 
 TEST(WriteLineFile, WritesTheEntryTheSearchFinds) {
     TempFolder folder;
-    folder.Write(QStringLiteral("ИСТОРИЯ.TXT"), "old\r\n");
-    ASSERT_TRUE(WriteLineFile({QStringLiteral("new")}, folder.File(Name)));
-    EXPECT_EQ(folder.Read(QStringLiteral("ИСТОРИЯ.TXT")), QByteArray("new\r\n"));
-    EXPECT_EQ(EntryNames(folder.Path()), QStringList({QStringLiteral("ИСТОРИЯ.TXT")}));
+    folder.write(QStringLiteral("ИСТОРИЯ.TXT"), "old\r\n");
+    ASSERT_TRUE(WriteLineFile({QStringLiteral("new")}, folder.file(Name)));
+    EXPECT_EQ(folder.read(QStringLiteral("ИСТОРИЯ.TXT")), QByteArray("new\r\n"));
+    EXPECT_EQ(EntryNames(folder.path()), QStringList({QStringLiteral("ИСТОРИЯ.TXT")}));
 }
 
 TEST(WriteLineFile, NeverReplacesAnEntryThatIsNotAPlainFile) {
-    for (TMadeEntry kind : NotPlainFiles) {
+    for (MadeEntry kind : NotPlainFiles) {
         TempFolder folder;
-        MakeEntry(folder.Path(), Name, kind, "kept\r\n");
-        const QStringList before = EntryNames(folder.Path());
-        const bool link = QFileInfo(folder.File(Name)).isSymLink();
-        const bool directory = QFileInfo(folder.File(Name)).isDir();
-        EXPECT_FALSE(WriteLineFile({QStringLiteral("new")}, folder.File(Name)));
-        AppendLine(folder.File(Name), QStringLiteral("new"));
-        CreateEmptyFile(folder.File(Name));
-        EXPECT_EQ(EntryNames(folder.Path()), before);
-        EXPECT_EQ(QFileInfo(folder.File(Name)).isSymLink(), link);
-        EXPECT_EQ(QFileInfo(folder.File(Name)).isDir(), directory);
+        MakeEntry(folder.path(), Name, kind, "kept\r\n");
+        const QStringList before = EntryNames(folder.path());
+        const bool link = QFileInfo(folder.file(Name)).isSymLink();
+        const bool directory = QFileInfo(folder.file(Name)).isDir();
+        EXPECT_FALSE(WriteLineFile({QStringLiteral("new")}, folder.file(Name)));
+        AppendLine(folder.file(Name), QStringLiteral("new"));
+        CreateEmptyFile(folder.file(Name));
+        EXPECT_EQ(EntryNames(folder.path()), before);
+        EXPECT_EQ(QFileInfo(folder.file(Name)).isSymLink(), link);
+        EXPECT_EQ(QFileInfo(folder.file(Name)).isDir(), directory);
     }
 }
 
 TEST(WriteLineFile, FailsInAMissingFolder) {
     TempFolder folder;
-    EXPECT_FALSE(WriteLineFile({QStringLiteral("x")}, folder.File(QStringLiteral("нет/") + Name)));
-    EXPECT_FALSE(QFileInfo::exists(folder.File(QStringLiteral("нет"))));
+    EXPECT_FALSE(WriteLineFile({QStringLiteral("x")}, folder.file(QStringLiteral("нет/") + Name)));
+    EXPECT_FALSE(QFileInfo::exists(folder.file(QStringLiteral("нет"))));
 }
 
-struct TAppendCase {
-    const char* What;
-    bool Exists;
-    QByteArray Before;
-    QByteArray After;
+struct AppendCase {
+    const char* what;
+    bool exists;
+    QByteArray before;
+    QByteArray after;
 };
 
 // An append looks only at the end of the file: the last line gets its CR LF,
 // the line ends before it stay as they are (every reader takes a lone CR or
 // LF for a line end as well).
 TEST(AppendLine, AddsTheLineAfterTheLastLineEndingItWithCrLf) {
-    const TAppendCase cases[] = {
+    const AppendCase cases[] = {
         {"missing file", false, {}, "new\r\n"},
         {"empty file", true, {}, "new\r\n"},
         {"last line without end", true, "a\r\nb", "a\r\nb\r\nnew\r\n"},
@@ -311,22 +311,22 @@ TEST(AppendLine, AddsTheLineAfterTheLastLineEndingItWithCrLf) {
         {"undefined byte kept", true, "\x98\xFF\r\n", "\x98\xFF\r\nnew\r\n"},
         {"NUL bytes kept", true, QByteArray("a\0b\r\n\0", 6), QByteArray("a\0b\r\n\0\r\nnew\r\n", 13)},
     };
-    for (const TAppendCase& c : cases) {
+    for (const AppendCase& c : cases) {
         TempFolder folder;
-        if (c.Exists)
-            folder.Write(Name, c.Before);
-        AppendLine(folder.File(Name), QStringLiteral("new"));
-        EXPECT_EQ(folder.Read(Name), c.After) << c.What;
-        EXPECT_EQ(EntryNames(folder.Path()), QStringList({Name})) << c.What;
+        if (c.exists)
+            folder.write(Name, c.before);
+        AppendLine(folder.file(Name), QStringLiteral("new"));
+        EXPECT_EQ(folder.read(Name), c.after) << c.what;
+        EXPECT_EQ(EntryNames(folder.path()), QStringList({Name})) << c.what;
     }
 }
 
 TEST(AppendLine, ExtendsTheEntryTheSearchFinds) {
     TempFolder folder;
-    folder.Write(QStringLiteral("история.TXT"), "old\r\n");
-    AppendLine(folder.File(Name), QStringLiteral("new"));
-    EXPECT_EQ(folder.Read(QStringLiteral("история.TXT")), QByteArray("old\r\nnew\r\n"));
-    EXPECT_EQ(EntryNames(folder.Path()), QStringList({QStringLiteral("история.TXT")}));
+    folder.write(QStringLiteral("история.TXT"), "old\r\n");
+    AppendLine(folder.file(Name), QStringLiteral("new"));
+    EXPECT_EQ(folder.read(QStringLiteral("история.TXT")), QByteArray("old\r\nnew\r\n"));
+    EXPECT_EQ(EntryNames(folder.path()), QStringList({QStringLiteral("история.TXT")}));
 }
 
 TEST(AppendLine, KeepsEveryByteOfA100MegabyteHistory) {
@@ -335,9 +335,9 @@ TEST(AppendLine, KeepsEveryByteOfA100MegabyteHistory) {
     big.reserve(100 << 20);
     for (int line = 0; big.size() < (100 << 20); ++line)
         big += "   \xCF\xEE\xE1\xE5\xE4\xE0! " + QByteArray::number(line) + "\r\n";
-    folder.Write(Name, big);
-    AppendLine(folder.File(Name), QStringLiteral("new"));
-    const QByteArray after = folder.Read(Name);
+    folder.write(Name, big);
+    AppendLine(folder.file(Name), QStringLiteral("new"));
+    const QByteArray after = folder.read(Name);
     EXPECT_EQ(after.size(), big.size() + 5);
     EXPECT_TRUE(after.startsWith(big));
     EXPECT_TRUE(after.endsWith("\r\nnew\r\n"));
@@ -345,14 +345,14 @@ TEST(AppendLine, KeepsEveryByteOfA100MegabyteHistory) {
 
 TEST(CreateEmptyFile, CreatesOnlyWhereNoEntryOfTheNameExists) {
     TempFolder folder;
-    CreateEmptyFile(folder.File(Name));
-    EXPECT_TRUE(QFileInfo(folder.File(Name)).isFile());
-    EXPECT_EQ(folder.Read(Name), QByteArray());
-    folder.Write(Name, "kept\r\n");
-    CreateEmptyFile(folder.File(Name));
-    CreateEmptyFile(folder.File(QStringLiteral("ИСТОРИЯ.txt")));
-    EXPECT_EQ(folder.Read(Name), QByteArray("kept\r\n"));
-    EXPECT_EQ(EntryNames(folder.Path()), QStringList({Name}));
+    CreateEmptyFile(folder.file(Name));
+    EXPECT_TRUE(QFileInfo(folder.file(Name)).isFile());
+    EXPECT_EQ(folder.read(Name), QByteArray());
+    folder.write(Name, "kept\r\n");
+    CreateEmptyFile(folder.file(Name));
+    CreateEmptyFile(folder.file(QStringLiteral("ИСТОРИЯ.txt")));
+    EXPECT_EQ(folder.read(Name), QByteArray("kept\r\n"));
+    EXPECT_EQ(EntryNames(folder.path()), QStringList({Name}));
 }
 
 }  // namespace

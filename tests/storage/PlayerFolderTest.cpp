@@ -30,17 +30,17 @@ const QString History = QStringLiteral("История.txt");
 TEST(PlayerFolder, IsBesideTheExecutableWhereThatFolderCanBeWritten) {
     TempFolder beside;
     TempFolder data;
-    const QString dataFolder = data.File(QStringLiteral("kvadrola"));
-    EXPECT_EQ(PlayerFolder(beside.Path(), {dataFolder}), beside.Path());
-    beside.Write(Settings, "[x]\r\n");
-    beside.Write(History, "");
-    EXPECT_EQ(PlayerFolder(beside.Path(), {dataFolder}), beside.Path());
+    const QString dataFolder = data.file(QStringLiteral("kvadrola"));
+    EXPECT_EQ(PlayerFolder(beside.path(), {dataFolder}), beside.path());
+    beside.write(Settings, "[x]\r\n");
+    beside.write(History, "");
+    EXPECT_EQ(PlayerFolder(beside.path(), {dataFolder}), beside.path());
     EXPECT_FALSE(QFileInfo::exists(dataFolder)) << "made although unused";
 }
 
 TEST(PlayerFolder, IsTheDataFolderMadeWhenMissingWhereTheExecutablesFolderIsUnknown) {
     TempFolder data;
-    const QString dataFolder = data.File(QStringLiteral("share/kvadrola"));
+    const QString dataFolder = data.file(QStringLiteral("share/kvadrola"));
     EXPECT_EQ(PlayerFolder(std::nullopt, {dataFolder}), dataFolder);
     const QFileInfo made(dataFolder);
     EXPECT_TRUE(made.isDir());
@@ -52,11 +52,11 @@ TEST(PlayerFolder, IsTheDataFolderMadeWhenMissingWhereTheExecutablesFolderIsUnkn
 }
 
 // Which of the places cannot be written: the folder, or one of the files in it.
-struct TReadOnlyCase {
-    const char* What;
-    bool FolderReadOnly;
-    QString ReadOnlyFile;
-    bool Beside;  // the files stay beside the executable
+struct ReadOnlyCase {
+    const char* what;
+    bool folderReadOnly;
+    QString readOnlyFile;
+    bool beside;  // the files stay beside the executable
 };
 
 TEST(PlayerFolder, IsTheDataFolderWhereTheFolderOrAFileBesideTheExecutableCannotBeWritten) {
@@ -85,36 +85,36 @@ TEST(PlayerFolder, IsTheDataFolderWhereTheFolderOrAFileBesideTheExecutableCannot
         return;
     }
 #endif
-    const TReadOnlyCase cases[] = {
+    const ReadOnlyCase cases[] = {
         {"a folder that cannot be written, files missing", true, QString(), false},
         {"a folder that cannot be written, both files writable", true, QStringLiteral("none"), true},
         {"a settings file that cannot be written", false, Settings, false},
         {"a history file that cannot be written", false, History, false},
     };
-    for (const TReadOnlyCase& c : cases) {
-        SCOPED_TRACE(c.What);
+    for (const ReadOnlyCase& c : cases) {
+        SCOPED_TRACE(c.what);
         TempFolder beside;
         TempFolder data;
-        if (!c.ReadOnlyFile.isEmpty()) {
-            beside.Write(Settings, "[x]\r\n");
-            beside.Write(History, "");
+        if (!c.readOnlyFile.isEmpty()) {
+            beside.write(Settings, "[x]\r\n");
+            beside.write(History, "");
         }
-        if ((c.ReadOnlyFile == Settings || c.ReadOnlyFile == History) && !MakeReadOnlyFile(beside.File(c.ReadOnlyFile)))
+        if ((c.readOnlyFile == Settings || c.readOnlyFile == History) && !MakeReadOnlyFile(beside.file(c.readOnlyFile)))
             GTEST_SKIP() << "this process writes a read-only file all the same (Wine run as root)";
-        std::optional<TReadOnlyFolder> readOnly;
-        if (c.FolderReadOnly && !readOnly.emplace(beside.Path()).Holds())
+        std::optional<ReadOnlyFolder> readOnly;
+        if (c.folderReadOnly && !readOnly.emplace(beside.path()).holds())
             GTEST_SKIP() << "this process creates files in a read-only folder all the same (Wine run as root)";
-        const QString dataFolder = data.File(QStringLiteral("kvadrola"));
-        EXPECT_EQ(PlayerFolder(beside.Path(), {dataFolder}), c.Beside ? beside.Path() : dataFolder);
-        EXPECT_EQ(QFileInfo(dataFolder).isDir(), !c.Beside);
+        const QString dataFolder = data.file(QStringLiteral("kvadrola"));
+        EXPECT_EQ(PlayerFolder(beside.path(), {dataFolder}), c.beside ? beside.path() : dataFolder);
+        EXPECT_EQ(QFileInfo(dataFolder).isDir(), !c.beside);
     }
 }
 
 TEST(PlayerFolder, IsTheFirstDataFolderThatExistsOrCanBeMadeAndWritten) {
     TempFolder data;
-    data.Write(QStringLiteral("file"), "");
-    const QString inFile = data.File(QStringLiteral("file/kvadrola"));
-    const QString usable = data.File(QStringLiteral("share/kvadrola"));
+    data.write(QStringLiteral("file"), "");
+    const QString inFile = data.file(QStringLiteral("file/kvadrola"));
+    const QString usable = data.file(QStringLiteral("share/kvadrola"));
     EXPECT_EQ(PlayerFolder(std::nullopt, {inFile, usable}), usable);
     EXPECT_EQ(PlayerFolder(std::nullopt, {inFile}), std::nullopt);
     EXPECT_EQ(PlayerFolder(std::nullopt, {}), std::nullopt);
@@ -140,11 +140,11 @@ enum class Entry {
 };
 
 struct FolderCase {
-    const char* What;
-    Player Folder;  // the folder beside the executable, rwxr-xr-x
-    Entry SettingsEntry;
-    Entry HistoryEntry;
-    bool Beside;
+    const char* what;
+    Player folder;  // the folder beside the executable, rwxr-xr-x
+    Entry settingsEntry;
+    Entry historyEntry;
+    bool beside;
 };
 
 void Own(const QString& path, uid_t owner) {
@@ -213,24 +213,24 @@ TEST(PlayerFolder, KeepsTheFilesWhereThePlayerMayWriteThemAndFollowsOnlyThePlaye
         {"the player's folder, a link to a folder", Player::Owns, Entry::LinkToFolder, Entry::Writable, false},
     };
     for (const FolderCase& c : cases) {
-        SCOPED_TRACE(c.What);
+        SCOPED_TRACE(c.what);
         TempFolder root;
-        SetMode(root.Path(), 0755);
-        const QString beside = root.File(QStringLiteral("game"));
-        const QString elsewhere = root.File(QStringLiteral("elsewhere"));
-        const QString data = root.File(QStringLiteral("data"));
+        SetMode(root.path(), 0755);
+        const QString beside = root.file(QStringLiteral("game"));
+        const QString elsewhere = root.file(QStringLiteral("elsewhere"));
+        const QString data = root.file(QStringLiteral("data"));
         for (const QString& folder : {beside, elsewhere, data})
             ASSERT_TRUE(QDir().mkdir(folder));
         SetMode(elsewhere, 0755);
         Own(data, Nobody);
-        const uid_t owner = c.Folder == Player::Owns ? Nobody : 0;
+        const uid_t owner = c.folder == Player::Owns ? Nobody : 0;
         Own(beside, owner);
         SetMode(beside, 0755);
-        MakeFileEntry(beside + u'/' + Settings, c.SettingsEntry, owner, elsewhere);
-        MakeFileEntry(beside + u'/' + History, c.HistoryEntry, owner, elsewhere);
+        MakeFileEntry(beside + u'/' + Settings, c.settingsEntry, owner, elsewhere);
+        MakeFileEntry(beside + u'/' + History, c.historyEntry, owner, elsewhere);
         const QString dataFolder = data + QStringLiteral("/kvadrola");
-        EXPECT_EQ(ChosenByNobody(beside, {dataFolder}), c.Beside ? beside : dataFolder);
-        EXPECT_EQ(QFileInfo::exists(dataFolder), !c.Beside) << "the data folder is made only when it is taken";
+        EXPECT_EQ(ChosenByNobody(beside, {dataFolder}), c.beside ? beside : dataFolder);
+        EXPECT_EQ(QFileInfo::exists(dataFolder), !c.beside) << "the data folder is made only when it is taken";
     }
 }
 #endif

@@ -46,16 +46,16 @@ TEST(SettingsKeys, SetKeyValueReplacesTheKeysWholeLineOrAppends) {
     EXPECT_EQ(empty, QStringList({QStringLiteral("interval=")}));
 }
 
-struct TStartCase {
-    const char* What;
-    bool Exists;
-    QByteArray Before;
-    QByteArray After;  // the file after LoadSettings
-    qint32 Square, Frame, Tick;
+struct StartCase {
+    const char* what;
+    bool exists;
+    QByteArray before;
+    QByteArray after;  // the file after LoadSettings
+    qint32 square, frame, tick;
 };
 
 TEST(SettingsFile, LoadNormalisesTheFileAndReadIntoTakesTheValues) {
-    const TStartCase cases[] = {
+    const StartCase cases[] = {
         {"missing file", false, {}, Normalised("150", "5", "50"), 150, 5, 50},
         {"empty file", true, {}, Normalised("150", "5", "50"), 150, 5, 50},
         {"one key", true, "dlina=300", Normalised("300", "5", "50"), 300, 5, 50},
@@ -74,34 +74,34 @@ TEST(SettingsFile, LoadNormalisesTheFileAndReadIntoTakesTheValues) {
         {"bytes kept", true, "delta=\x98\xFF\xC0\r\n", Normalised("150", "\x98\xFF\xC0", "50"), 150, 0, 50},
         {"binary", true, QByteArray("\x01\x02\r\x00dlina=5\r\n", 13), Normalised("150", "5", "50"), 150, 5, 50},
     };
-    for (const TStartCase& c : cases) {
+    for (const StartCase& c : cases) {
         TempFolder folder;
-        if (c.Exists)
-            folder.Write(Name, c.Before);
-        SettingsFile file(folder.Path());
+        if (c.exists)
+            folder.write(Name, c.before);
+        SettingsFile file(folder.path());
         file.load(Title);
-        EXPECT_EQ(file.path(), folder.File(Name)) << c.What;
-        EXPECT_EQ(folder.Read(Name), c.After) << c.What;
+        EXPECT_EQ(file.path(), folder.file(Name)) << c.what;
+        EXPECT_EQ(folder.read(Name), c.after) << c.what;
         GameSettings settings;
         file.readInto(settings);
-        EXPECT_EQ(settings.squareSize, c.Square) << c.What;
-        EXPECT_EQ(settings.frameWidth, c.Frame) << c.What;
-        EXPECT_EQ(settings.tickInterval, c.Tick) << c.What;
+        EXPECT_EQ(settings.squareSize, c.square) << c.what;
+        EXPECT_EQ(settings.frameWidth, c.frame) << c.what;
+        EXPECT_EQ(settings.tickInterval, c.tick) << c.what;
     }
 }
 
 TEST(SettingsFile, ReadIntoStopsAtAValueBeyond64Bits) {
     TempFolder folder;
-    folder.Write(Name, "dlina=90\r\ndelta=99999999999999999999\r\ninterval=30\r\n");
-    SettingsFile file(folder.Path());
+    folder.write(Name, "dlina=90\r\ndelta=99999999999999999999\r\ninterval=30\r\n");
+    SettingsFile file(folder.path());
     file.load(Title);
-    EXPECT_EQ(folder.Read(Name), Normalised("90", "99999999999999999999", "30"));
+    EXPECT_EQ(folder.read(Name), Normalised("90", "99999999999999999999", "30"));
     GameSettings settings;
     try {
         file.readInto(settings);
         ADD_FAILURE() << "no error";
-    } catch (const EConvertError& error) {
-        EXPECT_EQ(error.Message(), QStringLiteral("'99999999999999999999' is not a valid integer value"));
+    } catch (const ConvertError& error) {
+        EXPECT_EQ(error.message(), QStringLiteral("'99999999999999999999' is not a valid integer value"));
     }
     EXPECT_EQ(settings.squareSize, 90);
     EXPECT_EQ(settings.frameWidth, 0);
@@ -109,25 +109,25 @@ TEST(SettingsFile, ReadIntoStopsAtAValueBeyond64Bits) {
 }
 
 TEST(SettingsFile, LoadLeavesAnEntryThatIsNotAPlainFileAlone) {
-    for (TMadeEntry kind : NotPlainFiles) {
+    for (MadeEntry kind : NotPlainFiles) {
         TempFolder folder;
-        MakeEntry(folder.Path(), Name, kind, "dlina=300\r\n");
-        const QStringList before = EntryNames(folder.Path());
-        SettingsFile file(folder.Path());
+        MakeEntry(folder.path(), Name, kind, "dlina=300\r\n");
+        const QStringList before = EntryNames(folder.path());
+        SettingsFile file(folder.path());
         file.load(Title);
         GameSettings settings;
         file.readInto(settings);
         EXPECT_EQ(settings.squareSize, 150);
-        EXPECT_EQ(EntryNames(folder.Path()), before);
+        EXPECT_EQ(EntryNames(folder.path()), before);
     }
 }
 
 TEST(SettingsFile, SavePutsTheThreeValuesIntoTheLinesAndTheFile) {
     TempFolder folder;
-    SettingsFile file(folder.Path());
+    SettingsFile file(folder.path());
     file.load(Title);
     file.save({250, -1, 20});
-    EXPECT_EQ(folder.Read(Name), Normalised("250", "-1", "20"));
+    EXPECT_EQ(folder.read(Name), Normalised("250", "-1", "20"));
     EXPECT_EQ(file.lines().size(), 6);
 }
 

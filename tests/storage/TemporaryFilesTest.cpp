@@ -35,8 +35,8 @@ struct stat StatusOf(const QString& path) {
 
 TEST(TemporaryFile, CarriesTheOwnerAndPermissionBitsOfTheFileBeforeItHoldsAByte) {
     TempFolder folder;
-    const QString path = folder.File(Name);
-    folder.Write(Name, FileBytes(QStringList(Count, Line)));
+    const QString path = folder.file(Name);
+    folder.write(Name, FileBytes(QStringList(Count, Line)));
     const QByteArray file = QFile::encodeName(path);
     ASSERT_EQ(chmod(file.constData(), 0640), 0);
     // Root writes for a player: the player's file stays the player's.
@@ -48,10 +48,10 @@ TEST(TemporaryFile, CarriesTheOwnerAndPermissionBitsOfTheFileBeforeItHoldsAByte)
 
     // With no umask to narrow it, a file created 0666 could be opened by anyone.
     const mode_t mask = umask(0);
-    TStoppedWriter writer(folder.Path(), path, Line, Count);
+    StoppedWriter writer(folder.path(), path, Line, Count);
     umask(mask);
-    ASSERT_TRUE(writer.Caught());
-    const struct stat temporary = StatusOf(folder.File(writer.Temporary()));
+    ASSERT_TRUE(writer.caught());
+    const struct stat temporary = StatusOf(folder.file(writer.temporary()));
     EXPECT_EQ(temporary.st_mode & 07777, 0640u);
     EXPECT_EQ(temporary.st_uid, target.st_uid);
     EXPECT_EQ(temporary.st_gid, target.st_gid);
@@ -61,11 +61,11 @@ TEST(TemporaryFile, CarriesTheOwnerAndPermissionBitsOfTheFileBeforeItHoldsAByte)
 // temporary file to its writer is that the writer shares it with nobody.
 TEST(TemporaryFile, CanBeOpenedByNobodyElseWhileItIsWritten) {
     TempFolder folder;
-    const QString path = folder.File(Name);
-    folder.Write(Name, FileBytes(QStringList(Count, Line)));
-    TStoppedWriter writer(folder.Path(), path, Line, Count);
-    ASSERT_TRUE(writer.Caught());
-    QFile temporary(folder.File(writer.Temporary()));
+    const QString path = folder.file(Name);
+    folder.write(Name, FileBytes(QStringList(Count, Line)));
+    StoppedWriter writer(folder.path(), path, Line, Count);
+    ASSERT_TRUE(writer.caught());
+    QFile temporary(folder.file(writer.temporary()));
     EXPECT_FALSE(temporary.open(QIODevice::ReadOnly));
     EXPECT_TRUE(temporary.exists());
 }
@@ -73,41 +73,41 @@ TEST(TemporaryFile, CanBeOpenedByNobodyElseWhileItIsWritten) {
 
 TEST(TemporaryFile, OnlyThoseOfWritersThatAreGoneAreRemoved) {
     TempFolder folder;
-    const QString path = folder.File(Name);
+    const QString path = folder.file(Name);
     const QByteArray shorter = FileBytes(QStringList(Count, Line));
     const QByteArray longer = FileBytes(QStringList(2 * Count, Line));
-    folder.Write(Name, shorter);
+    folder.write(Name, shorter);
     {
-        TStoppedWriter killed(folder.Path(), path, Line, Count);
-        ASSERT_TRUE(killed.Caught());
+        StoppedWriter killed(folder.path(), path, Line, Count);
+        ASSERT_TRUE(killed.caught());
     }
-    TStoppedWriter alive(folder.Path(), path, Line, Count);
-    ASSERT_TRUE(alive.Caught());
+    StoppedWriter alive(folder.path(), path, Line, Count);
+    ASSERT_TRUE(alive.caught());
     // Left by an earlier version, which never locked its temporary files.
-    folder.Write(QStringLiteral(".kvadrola-123-7.tmp"), "an old copy");
+    folder.write(QStringLiteral(".kvadrola-123-7.tmp"), "an old copy");
     // Entries that are not ours, however alike.
     const QStringList others = {QStringLiteral(".kvadrola-notes.tmp"), QStringLiteral("kvadrola-1-2.tmp"),
                                 QStringLiteral(".kvadrola-1-2.tmp.bak"), QStringLiteral(".kvadrola-1-3.tmp")};
     for (const QString& name : others.mid(0, 3))
-        MakeEntry(folder.Path(), name, TMadeEntry::File, "theirs");
-    MakeEntry(folder.Path(), others[3], TMadeEntry::Directory);
+        MakeEntry(folder.path(), name, MadeEntry::File, "theirs");
+    MakeEntry(folder.path(), others[3], MadeEntry::Directory);
     QStringList kept = others + QStringList{Name};
 #ifndef _WIN32
-    MakeEntry(folder.Path(), QStringLiteral(".kvadrola-1-4.tmp"), TMadeEntry::SymbolicLink, "theirs");
+    MakeEntry(folder.path(), QStringLiteral(".kvadrola-1-4.tmp"), MadeEntry::SymbolicLink, "theirs");
     kept += {QStringLiteral(".kvadrola-1-4.tmp"), QStringLiteral("target")};
 #endif
 
-    RemoveAbandonedTemporaryFiles(folder.Path());
-    QStringList expected = kept + QStringList{alive.Temporary()};
+    RemoveAbandonedTemporaryFiles(folder.path());
+    QStringList expected = kept + QStringList{alive.temporary()};
     expected.sort();
-    EXPECT_EQ(EntryNames(folder.Path()), expected);
+    EXPECT_EQ(EntryNames(folder.path()), expected);
 
-    alive.Kill();
-    RemoveAbandonedTemporaryFiles(folder.Path());
+    alive.kill();
+    RemoveAbandonedTemporaryFiles(folder.path());
     expected = kept;
     expected.sort();
-    EXPECT_EQ(EntryNames(folder.Path()), expected);
-    const QByteArray left = folder.Read(Name);
+    EXPECT_EQ(EntryNames(folder.path()), expected);
+    const QByteArray left = folder.read(Name);
     EXPECT_TRUE(left == shorter || left == longer) << left.size() << " bytes";
 }
 

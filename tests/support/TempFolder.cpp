@@ -10,21 +10,21 @@ TempFolder::~TempFolder() {
     QDir::setCurrent(QDir::tempPath());
 }
 
-QString TempFolder::Path() const {
-    return QDir::toNativeSeparators(Dir.path());
+QString TempFolder::path() const {
+    return QDir::toNativeSeparators(dir.path());
 }
 
-QString TempFolder::File(const QString& name) const {
-    return QDir::toNativeSeparators(Dir.filePath(name));
+QString TempFolder::file(const QString& name) const {
+    return QDir::toNativeSeparators(dir.filePath(name));
 }
 
-void TempFolder::Write(const QString& name, const QByteArray& bytes) const {
-    QFile file(File(name));
-    if (file.open(QIODevice::WriteOnly))
-        file.write(bytes);
+void TempFolder::write(const QString& name, const QByteArray& bytes) const {
+    QFile out(file(name));
+    if (out.open(QIODevice::WriteOnly))
+        out.write(bytes);
 }
 
-QByteArray TempFolder::Read(const QString& name) const {
-    QFile file(File(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+QByteArray TempFolder::read(const QString& name) const {
+    QFile in(file(name));
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
 }

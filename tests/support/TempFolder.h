@@ -12,11 +12,11 @@ public:
     TempFolder& operator=(const TempFolder&) = delete;
     ~TempFolder();
 
-    QString Path() const;
-    QString File(const QString& name) const;
-    void Write(const QString& name, const QByteArray& bytes) const;
-    QByteArray Read(const QString& name) const;
+    QString path() const;
+    QString file(const QString& name) const;
+    void write(const QString& name, const QByteArray& bytes) const;
+    QByteArray read(const QString& name) const;
 
 private:
-    QTemporaryDir Dir;
+    QTemporaryDir dir;
 };

@@ -41,17 +41,17 @@ std::string Row(const QImage& picture, int y) {
 // Gathers the regions the widget paints.
 class PaintedRegions : public QObject {
 public:
-    PaintedRegions(QWidget* widget, QRegion& into) : Into(into) { widget->installEventFilter(this); }
+    PaintedRegions(QWidget* widget, QRegion& into) : painted(into) { widget->installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint)
-            Into += static_cast<QPaintEvent*>(event)->region();
+            painted += static_cast<QPaintEvent*>(event)->region();
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    QRegion& Into;
+    QRegion& painted;
 };
 
 }  // namespace

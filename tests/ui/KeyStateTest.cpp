@@ -47,119 +47,119 @@ TEST(VirtualKeys, FromKeyEvents) {
 
 class KeyState : public ::testing::Test {
 protected:
-    void TearDown() override { LoseFocus(); }
+    void TearDown() override { loseFocus(); }
 
-    void Send(QEvent::Type type, int qtKey, quint32 scanCode = 0, Qt::KeyboardModifiers modifiers = {},
+    void send(QEvent::Type type, int qtKey, quint32 scanCode = 0, Qt::KeyboardModifiers modifiers = {},
               bool autoRepeat = false) {
         QKeyEvent event(type, qtKey, modifiers, scanCode, 0, 0, QString(), autoRepeat);
-        QApplication::sendEvent(&Target, &event);
+        QApplication::sendEvent(&target, &event);
     }
-    void Press(int qtKey, quint32 scanCode = 0, Qt::KeyboardModifiers modifiers = {}) {
-        Send(QEvent::KeyPress, qtKey, scanCode, modifiers);
+    void press(int qtKey, quint32 scanCode = 0, Qt::KeyboardModifiers modifiers = {}) {
+        send(QEvent::KeyPress, qtKey, scanCode, modifiers);
     }
-    void Release(int qtKey, quint32 scanCode = 0, Qt::KeyboardModifiers modifiers = {}) {
-        Send(QEvent::KeyRelease, qtKey, scanCode, modifiers);
+    void release(int qtKey, quint32 scanCode = 0, Qt::KeyboardModifiers modifiers = {}) {
+        send(QEvent::KeyRelease, qtKey, scanCode, modifiers);
     }
-    static void LoseFocus() {
+    static void loseFocus() {
         QEvent deactivate(QEvent::ApplicationDeactivate);
         QApplication::sendEvent(qApp, &deactivate);
     }
-    bool Down(int virtualKey) const { return Keys.isDown(virtualKey); }
+    bool down(int virtualKey) const { return keys.isDown(virtualKey); }
 
-    KeyStateTable Keys;  // follows the keys from its construction on
-    QWidget Target;
+    KeyStateTable keys;  // follows the keys from its construction on
+    QWidget target;
 };
 
 TEST_F(KeyState, PressAndRelease) {
-    EXPECT_FALSE(Down('K'));
-    Press(Qt::Key_K);
-    EXPECT_TRUE(Down('K'));
-    EXPECT_FALSE(Down('L'));
-    Release(Qt::Key_K);
-    EXPECT_FALSE(Down('K'));
+    EXPECT_FALSE(down('K'));
+    press(Qt::Key_K);
+    EXPECT_TRUE(down('K'));
+    EXPECT_FALSE(down('L'));
+    release(Qt::Key_K);
+    EXPECT_FALSE(down('K'));
 }
 
 TEST_F(KeyState, AutoRepeatKeepsTheKeyDown) {
-    Press(Qt::Key_K);
-    Send(QEvent::KeyRelease, Qt::Key_K, 0, {}, true);
-    Send(QEvent::KeyPress, Qt::Key_K, 0, {}, true);
-    EXPECT_TRUE(Down('K'));
+    press(Qt::Key_K);
+    send(QEvent::KeyRelease, Qt::Key_K, 0, {}, true);
+    send(QEvent::KeyPress, Qt::Key_K, 0, {}, true);
+    EXPECT_TRUE(down('K'));
 }
 
 TEST_F(KeyState, KeypadAndMainRowDigitsAreDifferentKeys) {
-    Press(Qt::Key_3, 0, Qt::KeypadModifier);
-    EXPECT_TRUE(Down(VK_NUMPAD0 + 3));
-    EXPECT_FALSE(Down('3'));
-    Release(Qt::Key_3, 0, Qt::KeypadModifier);
-    EXPECT_FALSE(Down(VK_NUMPAD0 + 3));
+    press(Qt::Key_3, 0, Qt::KeypadModifier);
+    EXPECT_TRUE(down(VK_NUMPAD0 + 3));
+    EXPECT_FALSE(down('3'));
+    release(Qt::Key_3, 0, Qt::KeypadModifier);
+    EXPECT_FALSE(down(VK_NUMPAD0 + 3));
 }
 
 TEST_F(KeyState, ReleaseFollowsThePhysicalKey) {
-    Press(Qt::Key_1, 10);
-    Release(Qt::Key_Exclam, 10, Qt::ShiftModifier);  // Shift went down in between
-    EXPECT_FALSE(Down('1'));
+    press(Qt::Key_1, 10);
+    release(Qt::Key_Exclam, 10, Qt::ShiftModifier);  // Shift went down in between
+    EXPECT_FALSE(down('1'));
 }
 
 TEST_F(KeyState, EitherShiftKeyHoldsShift) {
-    Press(Qt::Key_Shift, 50);
-    Press(Qt::Key_Shift, 62);
-    Release(Qt::Key_Shift, 50);
-    EXPECT_TRUE(Down(VK_SHIFT));
-    Release(Qt::Key_Shift, 62);
-    EXPECT_FALSE(Down(VK_SHIFT));
+    press(Qt::Key_Shift, 50);
+    press(Qt::Key_Shift, 62);
+    release(Qt::Key_Shift, 50);
+    EXPECT_TRUE(down(VK_SHIFT));
+    release(Qt::Key_Shift, 62);
+    EXPECT_FALSE(down(VK_SHIFT));
 }
 
 TEST_F(KeyState, KeysOutsideTheTableAreNotFollowed) {
-    Press(Qt::Key_F2);
-    Press(Qt::Key_Space);
+    press(Qt::Key_F2);
+    press(Qt::Key_Space);
     for (int key = 0; key < 256; ++key)
-        EXPECT_FALSE(Down(key)) << key;
+        EXPECT_FALSE(down(key)) << key;
 }
 
 TEST_F(KeyState, LosingTheFocusReleasesEveryKey) {
-    Press(Qt::Key_Shift);
-    Press(Qt::Key_K);
-    LoseFocus();
-    EXPECT_FALSE(Down(VK_SHIFT));
-    EXPECT_FALSE(Down('K'));
+    press(Qt::Key_Shift);
+    press(Qt::Key_K);
+    loseFocus();
+    EXPECT_FALSE(down(VK_SHIFT));
+    EXPECT_FALSE(down('K'));
 }
 
 TEST_F(KeyState, AnInactiveApplicationReleasesEveryKey) {
-    Press(Qt::Key_Escape);
+    press(Qt::Key_Escape);
     QApplicationStateChangeEvent active(Qt::ApplicationActive);
     QApplication::sendEvent(qApp, &active);
-    EXPECT_TRUE(Down(VK_ESCAPE));
+    EXPECT_TRUE(down(VK_ESCAPE));
     QApplicationStateChangeEvent inactive(Qt::ApplicationInactive);
     QApplication::sendEvent(qApp, &inactive);
-    EXPECT_FALSE(Down(VK_ESCAPE));
+    EXPECT_FALSE(down(VK_ESCAPE));
 }
 
 // Followers wake on the signal alone: it comes with every change of the keys
 // held down, and only then.
 TEST_F(KeyState, EveryChangeIsSignalledOnce) {
     int changes = 0;
-    QObject::connect(&Keys, &KeyStateTable::changed, [&changes] { ++changes; });
+    QObject::connect(&keys, &KeyStateTable::changed, [&changes] { ++changes; });
     const struct {
         const char* name;
         std::function<void()> event;
         int signalled;
         bool anyDown;
     } steps[] = {
-        {"a key goes down", [this] { Press(Qt::Key_K); }, 1, true},
-        {"the same key again", [this] { Press(Qt::Key_K); }, 0, true},
-        {"a repeat's release", [this] { Send(QEvent::KeyRelease, Qt::Key_K, 0, {}, true); }, 0, true},
-        {"a key outside the table", [this] { Press(Qt::Key_F2); }, 0, true},
-        {"a second key", [this] { Press(Qt::Key_Shift); }, 1, true},
-        {"one goes up", [this] { Release(Qt::Key_K); }, 1, true},
-        {"a key that was not down goes up", [this] { Release(Qt::Key_L); }, 0, true},
-        {"the focus goes", [] { LoseFocus(); }, 1, false},
-        {"the focus goes with nothing down", [] { LoseFocus(); }, 0, false},
+        {"a key goes down", [this] { press(Qt::Key_K); }, 1, true},
+        {"the same key again", [this] { press(Qt::Key_K); }, 0, true},
+        {"a repeat's release", [this] { send(QEvent::KeyRelease, Qt::Key_K, 0, {}, true); }, 0, true},
+        {"a key outside the table", [this] { press(Qt::Key_F2); }, 0, true},
+        {"a second key", [this] { press(Qt::Key_Shift); }, 1, true},
+        {"one goes up", [this] { release(Qt::Key_K); }, 1, true},
+        {"a key that was not down goes up", [this] { release(Qt::Key_L); }, 0, true},
+        {"the focus goes", [] { loseFocus(); }, 1, false},
+        {"the focus goes with nothing down", [] { loseFocus(); }, 0, false},
     };
     for (const auto& step : steps) {
         changes = 0;
         step.event();
         EXPECT_EQ(changes, step.signalled) << step.name;
-        EXPECT_EQ(Keys.anyDown(), step.anyDown) << step.name;
+        EXPECT_EQ(keys.anyDown(), step.anyDown) << step.name;
     }
 }
 

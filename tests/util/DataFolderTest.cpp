@@ -17,26 +17,26 @@ namespace {
 
 #ifndef _WIN32
 // Sets or unsets a variable for one scope and puts the old value back.
-class TVariable {
+class Variable {
 public:
-    TVariable(const char* name, const char* value) : Name(name), Was(qEnvironmentVariableIsSet(name)) {
-        Old = qgetenv(name);
+    Variable(const char* name, const char* value) : variableName(name), was(qEnvironmentVariableIsSet(name)) {
+        old = qgetenv(name);
         if (value)
             qputenv(name, value);
         else
             qunsetenv(name);
     }
-    ~TVariable() {
-        if (Was)
-            qputenv(Name, Old);
+    ~Variable() {
+        if (was)
+            qputenv(variableName, old);
         else
-            qunsetenv(Name);
+            qunsetenv(variableName);
     }
 
 private:
-    const char* Name;
-    bool Was;
-    QByteArray Old;
+    const char* variableName;
+    bool was;
+    QByteArray old;
 };
 
 // The home folder the password database gives this process's user.
@@ -45,16 +45,16 @@ QString RegisteredHome() {
     return user ? QString::fromLocal8Bit(user->pw_dir) : QString();
 }
 
-struct TDataCase {
-    const char* What;
-    const char* DataHome;
-    const char* Home;
-    std::vector<QString> Expected;
+struct DataCase {
+    const char* what;
+    const char* dataHome;
+    const char* home;
+    std::vector<QString> expected;
 };
 
 TEST(GameDataFolders, AreXdgDataHomeWhenAbsoluteThenTheHomeFolders) {
     const QString registered = RegisteredHome() + QStringLiteral("/.local/share/kvadrola");
-    const TDataCase cases[] = {
+    const DataCase cases[] = {
         {"XDG_DATA_HOME set",
          "/data/own",
          "/home/ivan",
@@ -77,11 +77,11 @@ TEST(GameDataFolders, AreXdgDataHomeWhenAbsoluteThenTheHomeFolders) {
         {"HOME empty", nullptr, "", {registered}},
         {"HOME relative", "/data/own", "ivan", {QStringLiteral("/data/own/kvadrola"), registered}},
     };
-    for (const TDataCase& c : cases) {
-        SCOPED_TRACE(c.What);
-        const TVariable dataHome("XDG_DATA_HOME", c.DataHome);
-        const TVariable home("HOME", c.Home);
-        EXPECT_EQ(GameDataFolders(), c.Expected);
+    for (const DataCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Variable dataHome("XDG_DATA_HOME", c.dataHome);
+        const Variable home("HOME", c.home);
+        EXPECT_EQ(GameDataFolders(), c.expected);
     }
 }
 #else

@@ -50,62 +50,62 @@ TEST(ExeFolder, IsTheFolderOfThisExecutable) {
 // again at the end. The program is started through symbolic links of short
 // plain names, each spanning some of the folders, so that neither the length
 // nor the bytes of the folders' names stand in the way of starting it.
-class TOddPlace {
+class OddPlace {
 public:
-    TOddPlace(const QTemporaryDir& base, const std::vector<QByteArray>& folders, const QByteArray& executable)
-        : Executable(executable) {
-        Path = ToNativePath(base.path());
-        QByteArray launch = Path;
-        Fds.push_back(::open(Path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    OddPlace(const QTemporaryDir& base, const std::vector<QByteArray>& folders, const QByteArray& executable)
+        : executableName(executable) {
+        path = ToNativePath(base.path());
+        QByteArray launch = path;
+        fds.push_back(::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         QByteArray span;  // the folders the next link leads through
         size_t spanStart = 0;
         for (size_t level = 0; level < folders.size(); ++level) {
-            if (mkdirat(Fds.back(), folders[level].constData(), 0700) != 0)
+            if (mkdirat(fds.back(), folders[level].constData(), 0700) != 0)
                 return;
-            Folders.push_back(folders[level]);
-            Fds.push_back(::openat(Fds.back(), folders[level].constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-            Path += '/' + folders[level];
+            madeFolders.push_back(folders[level]);
+            fds.push_back(::openat(fds.back(), folders[level].constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+            path += '/' + folders[level];
             span += (span.isEmpty() ? "" : "/") + folders[level];
             const bool spanFull = level + 1 == folders.size() || span.size() + folders[level + 1].size() > 2000;
             if (spanFull) {
-                if (!AddLink(spanStart, span, launch))
+                if (!addLink(spanStart, span, launch))
                     return;
                 span.clear();
                 spanStart = level + 1;
             }
         }
         const QByteArray self = ToNativePath(QCoreApplication::applicationFilePath());
-        Placed = linkat(AT_FDCWD, self.constData(), Fds.back(), executable.constData(), 0) == 0 || Copy(self);
-        Launch = FromNativePath(launch + '/' + executable);
+        placed = linkat(AT_FDCWD, self.constData(), fds.back(), executable.constData(), 0) == 0 || copy(self);
+        launchPath = FromNativePath(launch + '/' + executable);
     }
-    ~TOddPlace() {
-        unlinkat(Fds.back(), Executable.constData(), 0);
-        for (const auto& [level, name] : Links)
-            unlinkat(Fds[level], name.constData(), 0);
-        for (size_t level = Folders.size(); level > 0; --level)
-            unlinkat(Fds[level - 1], Folders[level - 1].constData(), AT_REMOVEDIR);
-        for (int fd : Fds)
+    ~OddPlace() {
+        unlinkat(fds.back(), executableName.constData(), 0);
+        for (const auto& [level, name] : links)
+            unlinkat(fds[level], name.constData(), 0);
+        for (size_t level = madeFolders.size(); level > 0; --level)
+            unlinkat(fds[level - 1], madeFolders[level - 1].constData(), AT_REMOVEDIR);
+        for (int fd : fds)
             ::close(fd);
     }
 
-    bool Placed = false;
-    QByteArray Path;  // the folder that holds the executable
-    QString Launch;   // the executable, through the links
+    bool placed = false;
+    QByteArray path;  // the folder that holds the executable
+    QString launchPath;   // the executable, through the links
 
 private:
-    bool AddLink(size_t level, const QByteArray& target, QByteArray& launch) {
-        const QByteArray name = "via" + QByteArray::number(qulonglong(Links.size()));
-        if (symlinkat(target.constData(), Fds[level], name.constData()) != 0)
+    bool addLink(size_t level, const QByteArray& target, QByteArray& launch) {
+        const QByteArray name = "via" + QByteArray::number(qulonglong(links.size()));
+        if (symlinkat(target.constData(), fds[level], name.constData()) != 0)
             return false;
-        Links.emplace_back(level, name);
+        links.emplace_back(level, name);
         launch += '/' + name;
         return true;
     }
 
     // For a temporary folder on another file system than the build.
-    bool Copy(const QByteArray& self) const {
+    bool copy(const QByteArray& self) const {
         const int from = ::open(self.constData(), O_RDONLY | O_CLOEXEC);
-        const int to = ::openat(Fds.back(), Executable.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0700);
+        const int to = ::openat(fds.back(), executableName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0700);
         char buffer[65536];
         ssize_t got = 0;
         bool copied = from >= 0 && to >= 0;
@@ -116,49 +116,49 @@ private:
         return copied && got == 0;
     }
 
-    QByteArray Executable;
-    std::vector<QByteArray> Folders;
-    std::vector<int> Fds;  // the base, then each folder
-    std::vector<std::pair<size_t, QByteArray>> Links;
+    QByteArray executableName;
+    std::vector<QByteArray> madeFolders;
+    std::vector<int> fds;  // the base, then each folder
+    std::vector<std::pair<size_t, QByteArray>> links;
 };
 #else
 // Folders made one below the other inside a temporary folder, with a copy of
 // this test program in the deepest; all removed again at the end. The copy
 // finds the libraries the original found on the PATH.
-class TOddPlace {
+class OddPlace {
 public:
-    TOddPlace(const QTemporaryDir& base, const std::vector<QByteArray>& folders, const QByteArray& executable)
-        : Top(base.filePath(FromNativePath(folders.front()))) {
+    OddPlace(const QTemporaryDir& base, const std::vector<QByteArray>& folders, const QByteArray& executable)
+        : top(base.filePath(FromNativePath(folders.front()))) {
         QString folder = base.path();
         for (const QByteArray& name : folders) {
             folder += u'/' + FromNativePath(name);
             if (!QDir().mkdir(folder))
                 return;
         }
-        Path = ToNativePath(QDir::toNativeSeparators(folder));
-        Launch = folder + u'/' + FromNativePath(executable);
-        Placed = QFile::copy(QCoreApplication::applicationFilePath(), Launch);
+        path = ToNativePath(QDir::toNativeSeparators(folder));
+        launchPath = folder + u'/' + FromNativePath(executable);
+        placed = QFile::copy(QCoreApplication::applicationFilePath(), launchPath);
     }
-    ~TOddPlace() { QDir(Top).removeRecursively(); }
+    ~OddPlace() { QDir(top).removeRecursively(); }
 
-    bool Placed = false;
-    QByteArray Path;  // the folder that holds the executable
-    QString Launch;   // the executable
+    bool placed = false;
+    QByteArray path;  // the folder that holds the executable
+    QString launchPath;   // the executable
 
 private:
-    QString Top;
+    QString top;
 };
 #endif
 
-struct TPlaceCase {
-    const char* What;
-    std::vector<QByteArray> Folders;
-    QByteArray Executable;
-    bool MayBeUnknown;
+struct PlaceCase {
+    const char* what;
+    std::vector<QByteArray> madeFolders;
+    QByteArray executableName;
+    bool mayBeUnknown;
 };
 
 TEST(ExeFolder, IsFoundWhereverTheExecutableLies) {
-    const TPlaceCase cases[] = {
+    const PlaceCase cases[] = {
 #ifndef _WIN32
         {"a plain folder", {"game"}, "kvadrola", false},
         {"a folder named in Windows-1251", {"\xC8\xE3\xF0\xE0"}, "kvadrola", false},
@@ -175,18 +175,18 @@ TEST(ExeFolder, IsFoundWhereverTheExecutableLies) {
     };
     const QTemporaryDir base;
     ASSERT_TRUE(base.isValid());
-    for (const TPlaceCase& c : cases) {
-        SCOPED_TRACE(c.What);
-        const TOddPlace place(base, c.Folders, c.Executable);
-        ASSERT_TRUE(place.Placed);
+    for (const PlaceCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const OddPlace place(base, c.madeFolders, c.executableName);
+        ASSERT_TRUE(place.placed);
         QProcess child;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QString::fromLatin1(ExpectedFolderVariable), QString::fromLatin1(place.Path.toHex()));
-        if (c.MayBeUnknown)
+        environment.insert(QString::fromLatin1(ExpectedFolderVariable), QString::fromLatin1(place.path.toHex()));
+        if (c.mayBeUnknown)
             environment.insert(QString::fromLatin1(MayBeUnknownVariable), QStringLiteral("1"));
         child.setProcessEnvironment(environment);
         child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(place.Launch, {QStringLiteral("--gtest_filter=ExeFolder.IsTheFolderOfThisExecutable")});
+        child.start(place.launchPath, {QStringLiteral("--gtest_filter=ExeFolder.IsTheFolderOfThisExecutable")});
         ASSERT_TRUE(child.waitForFinished(60000));
         const QByteArray output = child.readAll();
         EXPECT_EQ(child.exitCode(), 0) << output.toStdString();

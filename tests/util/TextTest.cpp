@@ -9,13 +9,13 @@
 
 namespace {
 
-struct TNumberCase {
-    const char16_t* Text;
-    qint64 Value;
+struct NumberCase {
+    const char16_t* text;
+    qint64 value;
 };
 
 TEST(ParseNumber, KeepsDigitsAndALeadingMinus) {
-    const TNumberCase cases[] = {
+    const NumberCase cases[] = {
         {u"12a3", 123},
         {u"a-5", -5},
         {u"--5", -5},
@@ -37,28 +37,28 @@ TEST(ParseNumber, KeepsDigitsAndALeadingMinus) {
         {u"-9223372036854775808", std::numeric_limits<qint64>::min()},
         {u"00000000000000000000000000042", 42},
     };
-    for (const TNumberCase& c : cases)
-        EXPECT_EQ(ParseNumber(QString::fromUtf16(c.Text)), c.Value) << QString::fromUtf16(c.Text).toStdString();
+    for (const NumberCase& c : cases)
+        EXPECT_EQ(ParseNumber(QString::fromUtf16(c.text)), c.value) << QString::fromUtf16(c.text).toStdString();
 }
 
-struct TOverflowCase {
-    const char* Text;
-    const char* Digits;  // as the message quotes them
+struct OverflowCase {
+    const char* text;
+    const char* digits;  // as the message quotes them
 };
 
 TEST(ParseNumber, FailsBeyond64BitsQuotingTheDigits) {
-    const TOverflowCase cases[] = {
+    const OverflowCase cases[] = {
         {"9223372036854775808", "9223372036854775808"},
         {"99999999999999999999", "99999999999999999999"},
         {"-9223372036854775809", "-9223372036854775809"},
         {"x1-2 99999999999999999999y", "1299999999999999999999"},
     };
-    for (const TOverflowCase& c : cases) {
+    for (const OverflowCase& c : cases) {
         try {
-            ParseNumber(QString::fromLatin1(c.Text));
-            ADD_FAILURE() << c.Text << " converted";
-        } catch (const EConvertError& error) {
-            EXPECT_EQ(error.Message(), QStringLiteral("'%1' is not a valid integer value").arg(c.Digits));
+            ParseNumber(QString::fromLatin1(c.text));
+            ADD_FAILURE() << c.text << " converted";
+        } catch (const ConvertError& error) {
+            EXPECT_EQ(error.message(), QStringLiteral("'%1' is not a valid integer value").arg(c.digits));
         }
     }
 }
@@ -88,15 +88,15 @@ TEST(LowerCyr, LowersLatinAndCyrillicCapitalsOnly) {
         EXPECT_EQ(LowerCyr(text), lowered) << text.toStdString();
 }
 
-struct TPathCase {
-    QString Path;
-    QString Folder;
-    QString Name;
-    QString Extension;
+struct PathCase {
+    QString path;
+    QString folder;
+    QString name;
+    QString extension;
 };
 
 TEST(SplitPath, TakesFolderNameAndExtensionApart) {
-    const TPathCase cases[] = {
+    const PathCase cases[] = {
         {QStringLiteral("C:/dir.old/file"), QStringLiteral("C:/dir.old"), QStringLiteral("file"), QString()},
         {QStringLiteral("a.b.c"), QString(), QStringLiteral("a.b"), QStringLiteral("c")},
         {QStringLiteral("file"), QString(), QStringLiteral("file"), QString()},
@@ -119,12 +119,12 @@ TEST(SplitPath, TakesFolderNameAndExtensionApart) {
          QStringLiteral("ini")},
 #endif
     };
-    for (const TPathCase& c : cases) {
-        const TPathParts parts = SplitPath(c.Path);
-        EXPECT_EQ(parts.Folder, c.Folder) << c.Path.toStdString();
-        EXPECT_EQ(parts.Name, c.Name) << c.Path.toStdString();
-        EXPECT_EQ(parts.Extension, c.Extension) << c.Path.toStdString();
-        EXPECT_EQ(FolderOf(c.Path), c.Folder) << c.Path.toStdString();
+    for (const PathCase& c : cases) {
+        const PathParts parts = SplitPath(c.path);
+        EXPECT_EQ(parts.folder, c.folder) << c.path.toStdString();
+        EXPECT_EQ(parts.name, c.name) << c.path.toStdString();
+        EXPECT_EQ(parts.extension, c.extension) << c.path.toStdString();
+        EXPECT_EQ(FolderOf(c.path), c.folder) << c.path.toStdString();
     }
 }
 
