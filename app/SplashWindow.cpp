@@ -1,14 +1,17 @@
 #include "app/SplashWindow.h"
 
+#include "model/GameTitle.h"
 #include "ui/CentreOnScreen.h"
 #include "ui/ErrorGuard.h"
 #include "ui/Fonts.h"
+#include "ui/PlatformAbilities.h"
 #include "ui/ShowModal.h"
 #include "ui/TimerPeriod.h"
 #include "ui/WindowSystemFlush.h"
 #include "ui_SplashWindow.h"
 
 #include <QCloseEvent>
+#include <QGraphicsOpacityEffect>
 #include <algorithm>
 #include <utility>
 
@@ -25,10 +28,20 @@ SplashWindow::SplashWindow(GameWindowSource game, QWidget* parent)
       gameWindow(std::move(game)) {
     Q_INIT_RESOURCE(splash);
     ui->setupUi(this);
+    // Without a title bar still: window lists and task bars show this name.
+    setWindowTitle(GameTitle);
     // Read as the PNG it is: no look through every image format there is.
     ui->picture->setPixmap(QPixmap(QStringLiteral(":/splash/splash.png"), "PNG"));
     setFixedSize(size());
     CentreOnScreen(this);
+    if (!WindowOpacityShown()) {
+        // The window system keeps whole windows opaque: the window is made
+        // translucent and paints its content with the fade's alpha itself.
+        setAttribute(Qt::WA_TranslucentBackground);
+        paintedFade = new QGraphicsOpacityEffect(ui->content);
+        paintedFade->setOpacity(1.0);
+        ui->content->setGraphicsEffect(paintedFade);
+    }
 
     phaseClock.setTimerType(Qt::PreciseTimer);
     phaseClock.setInterval(SplashMs);
@@ -54,6 +67,10 @@ void SplashWindow::start() {
 
 void SplashWindow::setOpacity(int value) {
     alpha = std::clamp(value, 0, 255);
+    if (paintedFade) {
+        paintedFade->setOpacity(alpha / 255.0);
+        return;
+    }
     setWindowOpacity(alpha / 255.0);
     // Qt queues the change until something else flushes the connection: each
     // step of the fade must reach the window system when it is made.

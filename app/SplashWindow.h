@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+class QGraphicsOpacityEffect;
 class QLabel;
 namespace Ui {
 class SplashWindow;
@@ -64,6 +65,7 @@ private:
     QTimer phaseClock;  // the splash's 3000 ms, then the fade's 5 ms steps
     QTimer blinkClock;  // the notice's blinking
     int alpha = 255;
+    QGraphicsOpacityEffect* paintedFade = nullptr;  // where whole windows cannot be translucent
     bool gameWindowWasClosed = false;
     bool painted = false;
 };

@@ -46,6 +46,7 @@ AuthorWindow::AuthorWindow(const KeyStateTable& keyTable, QWidget* parent)
     setFont(SansSerifFont(PointsToPixels(8)));
 
     photo->setObjectName(QStringLiteral("photo"));
+    photo->setAccessibleName(QStringLiteral("Фотография автора"));
     photo->setPicture(Photo(photoIndex));
     photo->move(0, 0);
     SetHint(photo, QStringLiteral("Щелкните по картинке для смены фото"));

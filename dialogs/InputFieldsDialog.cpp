@@ -56,6 +56,8 @@ InputFieldsDialog::InputFieldsDialog(const InputRequest& request) {
         auto* field = new InputField(EntryOf(request.masks, i), request.passwordChars.value(i),
                                      EntryOf(request.initialTexts, i), this);
         field->setGeometry(Gap, Bottom(label) + Gap, 0, FieldHeight);
+        // A screen reader names the field by its prompt.
+        label->setBuddy(field);
         fields.append(field);
         top = Bottom(field) + Gap;
     }

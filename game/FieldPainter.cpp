@@ -5,7 +5,8 @@
 #include "ui/Fonts.h"
 #include "util/Numbers.h"
 
-#include <algorithm>
+#include <QStringList>
+#include <variant>
 
 namespace {
 
@@ -38,15 +39,10 @@ void Paint(FieldView& field, const BlueFrame& frame) {
     Canvas& canvas = field.canvas();
     canvas.penColor = Blue;
     canvas.brushColor = FieldBackground;
-    // A rectangle whose ring lies wholly beyond the field only fills it with
-    // the brush, and the next one covers that again: starting at the last of
-    // them gives the same pixels, and a frame from a hand-edited settings file
-    // costs no more than the field is wide. Rectangles past the middle are empty.
-    const qint64 ringsBeyond = std::min({-offset, offset + side - field.width(), offset + side - field.height()});
-    const qint64 first = std::clamp<qint64>(ringsBeyond - 1, 0, std::max<qint64>(frame.frameWidth - 1, 0));
-    const qint64 last = std::min<qint64>(frame.frameWidth, (side + 1) / 2);
-    for (qint64 i = first; i < last; ++i)
-        canvas.rectangle(offset + i, offset + i, offset + side - i, offset + side - i);
+    // One frame rather than nested rectangles: a frame from a hand-edited
+    // settings file costs no more than the field is large, and its sides stay
+    // equal on a high-density screen.
+    canvas.frame(offset, offset, offset + side, offset + side, frame.frameWidth);
 }
 
 void Paint(FieldView& field, const RedSquare& square) {
@@ -65,26 +61,52 @@ void Paint(FieldView& field, const WipeField&) {
     field.wipe();
 }
 
-void Paint(FieldView& field, const WelcomeScreen&) {
+// The lines a step writes on the field, in the order it writes them; none
+// for the steps that only draw.
+template <typename Drawing>
+QStringList Lines(const Drawing&) {
+    return {};
+}
+
+QStringList Lines(const WelcomeScreen&) {
+    return {QStringLiteral("Добро пожаловать в игру"), GameTitle};
+}
+
+QStringList Lines(const VictoryTexts& texts) {
+    return {QStringLiteral("УРА! %1,").arg(texts.playerName), QStringLiteral("Вы верно угадали размер квадрата!!!")};
+}
+
+QStringList Lines(const DefeatTexts& texts) {
+    return {QStringLiteral("Увы! %1, Вы проиграли!").arg(texts.playerName),
+            QStringLiteral("Ошибка %1 пикселов!").arg(texts.error)};
+}
+
+void Paint(FieldView& field, const WelcomeScreen& welcome) {
+    const QStringList lines = Lines(welcome);
     const int width = field.width();
     const int height = field.height();
-    WriteText(field, MaxOf({0, width / 2 - 145}), 5, QStringLiteral("Добро пожаловать в игру"), Blue, FieldBackground,
-              TextPoints);
-    WriteText(field, MaxOf({0, width / 2 - 100}), MaxOf({40, height / 2 - 30}), GameTitle, Red, Lime, TitlePoints);
+    WriteText(field, MaxOf({0, width / 2 - 145}), 5, lines[0], Blue, FieldBackground, TextPoints);
+    WriteText(field, MaxOf({0, width / 2 - 100}), MaxOf({40, height / 2 - 30}), lines[1], Red, Lime, TitlePoints);
 }
 
 void Paint(FieldView& field, const VictoryTexts& texts) {
-    WriteText(field, 5, 0, QStringLiteral("УРА! %1,").arg(texts.playerName), Blue, Lime, TextPoints);
-    WriteText(field, 5, 30, QStringLiteral("Вы верно угадали размер квадрата!!!"), Blue, Lime, TextPoints);
+    const QStringList lines = Lines(texts);
+    WriteText(field, 5, 0, lines[0], Blue, Lime, TextPoints);
+    WriteText(field, 5, 30, lines[1], Blue, Lime, TextPoints);
 }
 
 void Paint(FieldView& field, const DefeatTexts& texts) {
-    WriteText(field, 5, 0, QStringLiteral("Увы! %1, Вы проиграли!").arg(texts.playerName), Black, Red, TextPoints);
-    WriteText(field, 5, 30, QStringLiteral("Ошибка %1 пикселов!").arg(texts.error), Black, Red, TextPoints);
+    const QStringList lines = Lines(texts);
+    WriteText(field, 5, 0, lines[0], Black, Red, TextPoints);
+    WriteText(field, 5, 30, lines[1], Black, Red, TextPoints);
 }
 
 }  // namespace
 
 void PaintFieldStep(FieldView& field, const FieldStep& step) {
     std::visit([&field](const auto& drawing) { Paint(field, drawing); }, step);
+}
+
+QString FieldStepText(const FieldStep& step) {
+    return std::visit([](const auto& drawing) { return Lines(drawing).join(QLatin1Char(' ')); }, step);
 }

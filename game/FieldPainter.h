@@ -5,6 +5,12 @@
 // Squares are centred on the field's width; halving truncates towards zero.
 #include "model/FieldSteps.h"
 
+#include <QString>
+
 class FieldView;
 
 void PaintFieldStep(FieldView& field, const FieldStep& step);
+
+// The words a step writes on the field as one line, for a screen reader;
+// empty for the steps that only draw.
+QString FieldStepText(const FieldStep& step);

@@ -8,6 +8,7 @@
 #include "ui/CentreOnScreen.h"
 #include "ui/ErrorGuard.h"
 #include "ui/Fonts.h"
+#include "ui/PlatformAbilities.h"
 #include "ui/TimerPeriod.h"
 #include "ui_GameWindow.h"
 #include "util/Numbers.h"
@@ -36,6 +37,9 @@ GameWindow::GameWindow(const GameSettings& settings, HistoryLog& historyLog, QWi
     setWindowTitle(GameTitle);
     ui->statusLabel->setCaption(NoPlayerText);
     ui->keysHintLabel->setCaption(QString());
+    // The field has the keyboard, so a screen reader follows what it shows.
+    ui->field->setFocusPolicy(Qt::StrongFocus);
+    ui->field->setFocus();
     model.setFieldWidth(ui->field->width());
     timer.setTimerType(Qt::PreciseTimer);
     timer.setInterval(Game::IdleInterval);
@@ -74,10 +78,14 @@ void GameWindow::applyDesignedLook() {
 
 void GameWindow::connectHandlers() {
     connect(ui->newGameAction, &QAction::triggered, this, Handler(this, &GameWindow::newGame));
-    connect(ui->settingsAction, &QAction::triggered, this, Handler(this, &GameWindow::openSettings));
+    // Queued: a command given through the accessibility bus is answered
+    // before the dialog runs its own loop.
+    connect(ui->settingsAction, &QAction::triggered, this, Handler(this, &GameWindow::openSettings),
+            Qt::QueuedConnection);
     connect(ui->exitAction, &QAction::triggered, this, &QWidget::close);
-    connect(ui->helpAction, &QAction::triggered, this, Handler(this, &GameWindow::openHelp));
-    connect(ui->statisticsAction, &QAction::triggered, this, Handler(this, &GameWindow::openStatistics));
+    connect(ui->helpAction, &QAction::triggered, this, Handler(this, &GameWindow::openHelp), Qt::QueuedConnection);
+    connect(ui->statisticsAction, &QAction::triggered, this, Handler(this, &GameWindow::openStatistics),
+            Qt::QueuedConnection);
     connect(ui->field, &FieldView::pressed, this, Handler(this, &GameWindow::onFieldPressed));
     // The click without a mouse: only while this window is active, so never
     // under a dialog; a held key clicks once.
@@ -133,9 +141,25 @@ void GameWindow::openStatistics() {
 
 void GameWindow::returnToIdleAround(void (GameWindow::*request)()) {
     model.returnToIdle();
+    ui->field->showPointer();
     emit(this->*request)();
     ui->field->wipe();
     wakeTimer();
+}
+
+// A screen reader speaks the focused field's new name: what is written on
+// it, else what the player is asked to do. The texts painted on every tick
+// change the name only when they change.
+void GameWindow::nameField(const QString& text) {
+    if (ui->field->accessibleName() != text)
+        ui->field->setAccessibleName(text);
+}
+
+void GameWindow::movePointerOutOfTheWay() {
+    if (PointerCanBeMoved())
+        QCursor::setPos(frameGeometry().topLeft());
+    else
+        ui->field->hidePointerUntilMoved();
 }
 
 void GameWindow::onTick() {
@@ -177,12 +201,22 @@ void GameWindow::showStatus(const QString& text) {
 }
 
 void GameWindow::render(const GameUpdate& update) {
-    for (const FieldStep& step : update.field)
+    QStringList written;
+    for (const FieldStep& step : update.field) {
         PaintFieldStep(*ui->field, step);
+        if (const QString text = FieldStepText(step); !text.isEmpty())
+            written.append(text);
+    }
     for (const HistoryEvent& event : update.history)
         history.record(event);
-    if (update.status)
-        showStatus(StatusText(*update.status, model.playerName()));
+    if (update.status) {
+        const QString status = StatusText(*update.status, model.playerName());
+        showStatus(status);
+        if (written.isEmpty())
+            written.append(status.split(QLatin1Char('\r')).join(QLatin1Char(' ')));
+    }
+    if (!written.isEmpty())
+        nameField(written.join(QLatin1Char(' ')));
     if (update.showKeysHint)
         ui->keysHintLabel->setCaption(KeysHint());
     if (update.tickInterval)
@@ -190,5 +224,7 @@ void GameWindow::render(const GameUpdate& update) {
     if (update.fieldSettled)
         timer.stop();
     if (update.pointerToWindowCorner)
-        QCursor::setPos(frameGeometry().topLeft());
+        movePointerOutOfTheWay();
+    if (model.phase() != GamePhase::Shrinking)
+        ui->field->showPointer();
 }

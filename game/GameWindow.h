@@ -57,6 +57,8 @@ private:
     void render(const GameUpdate& update);
     void settlePlayerName();
     void showStatus(const QString& text);
+    void nameField(const QString& text);
+    void movePointerOutOfTheWay();
     void returnToIdleAround(void (GameWindow::*request)());
     void wakeTimer();
 

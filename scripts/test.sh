@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test headless, phase by phase: the build,
-# the suite, the end-to-end game in a virtual X server, each fuzz target for a
+# the suite, the end-to-end game in a virtual X server and as a Wayland client
+# in headless sway, the game as a screen reader hears it (AT-SPI), the field
+# on high-density X screens, each fuzz target for a
 # bounded time, the suite again built with the address and
 # undefined-behaviour sanitizers, the Debian package (built, checked,
 # installed, played as an unprivileged user and removed), and the Windows
@@ -16,10 +18,13 @@ scripts/install-deps.sh test
 phase build quietly env KV_WARNINGS_AS_ERRORS=ON scripts/build.sh
 phase layering scripts/check-layers.sh
 phase format scripts/check-format.sh
-phase suite run_ctest --test-dir build -j2 -E '^EndToEnd\.'
-phase end-to-end run_ctest --test-dir build -R '^EndToEnd\.'
+phase suite run_ctest --test-dir build -j2 -E '^(EndToEnd|HighDensityScreen)\.'
+phase end-to-end run_ctest --test-dir build -R '^EndToEnd\.(PlayGame|PlayerFiles)$'
 # A game replayed after lost keys passes, but is not kept quiet.
 cat build/e2e/replayed.txt 2>/dev/null || true
+phase "wayland end-to-end" run_ctest --test-dir build -R '^EndToEnd\.Wayland$'
+phase "screen reader" run_ctest --test-dir build -R '^EndToEnd\.ScreenReader$'
+phase "high density" run_ctest --test-dir build -R '^HighDensityScreen\.'
 phase fuzzing scripts/fuzz.sh
 phase "sanitizer build" quietly scripts/sanitize.sh build
 phase "sanitizer suite" scripts/sanitize.sh suite

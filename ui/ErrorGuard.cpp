@@ -1,6 +1,7 @@
 #include "ui/ErrorGuard.h"
 
 #include "model/GameTitle.h"
+#include "ui/WindowOwner.h"
 #include "util/Errors.h"
 
 #include <QMessageBox>
@@ -10,6 +11,7 @@ void ShowErrorReport(const QString& message) {
     if (!text.endsWith(QLatin1Char('.')))
         text += QLatin1Char('.');
     QMessageBox box(QMessageBox::Critical, GameTitle, text, QMessageBox::Ok);
+    AttachToOwner(&box);
     box.exec();
 }
 

@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
+#include <utility>
 
 FieldView::FieldView(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -22,26 +23,36 @@ const QImage& FieldView::picture() const {
     return image;
 }
 
+// On a high-density screen the picture holds the device's pixels, so that
+// edges and texts are drawn sharp rather than enlarged afterwards.
 void FieldView::fitPicture() const {
-    if (image.size() == size())
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (image.size() == pixels && painting.deviceRatio == ratio)
         return;
-    image = QImage(size(), QImage::Format_RGB32);
+    image = QImage(pixels, QImage::Format_RGB32);
     image.fill(Qt::white);
-    drawn = QRect();
+    painting.deviceRatio = ratio;
+    drawn = square = QRect();
+}
+
+QRect FieldView::widgetArea(const QRect& pixels) const {
+    const qreal ratio = painting.deviceRatio;
+    return QRectF(QPointF(pixels.topLeft()) / ratio, QSizeF(pixels.size()) / ratio).toAlignedRect();
 }
 
 void FieldView::pictureChanged(const QRect& area) {
     drawn |= area;
     square = QRect();
-    update(area);
+    update(widgetArea(area));
 }
 
 void FieldView::fillWhite(const QRegion& area) {
     QPainter painter(&image);
-    for (const QRect& part : area)
+    for (const QRect& part : area) {
         painter.fillRect(part, Qt::white);
-    painter.end();
-    update(area);
+        update(widgetArea(part));
+    }
 }
 
 void FieldView::wipe() {
@@ -76,11 +87,32 @@ void FieldView::whiteWithSquare(qint64 x1, qint64 y1, qint64 x2, qint64 y2, cons
 // to the whole ring instead, Qt copies a tall side span by span and hands the
 // spans to worker threads, every tick.
 void FieldView::paintEvent(QPaintEvent* event) {
+    const QImage& shown = picture();
+    const qreal ratio = painting.deviceRatio;
     QPainter painter(this);
     for (const QRect& area : event->region()) {
         painter.setClipRect(area);
-        painter.drawImage(area, picture(), area);
+        painter.drawImage(QRectF(area), shown, QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
     }
+}
+
+void FieldView::hidePointerUntilMoved() {
+    hidingPointer = true;
+    setCursor(Qt::BlankCursor);
+    // Moves are followed only while they can bring the pointer back.
+    setMouseTracking(true);
+}
+
+void FieldView::showPointer() {
+    if (!std::exchange(hidingPointer, false))
+        return;
+    unsetCursor();
+    setMouseTracking(false);
+}
+
+void FieldView::mouseMoveEvent(QMouseEvent* event) {
+    showPointer();
+    QWidget::mouseMoveEvent(event);
 }
 
 void FieldView::mousePressEvent(QMouseEvent* event) {

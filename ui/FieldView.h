@@ -1,7 +1,8 @@
 #pragma once
 // The playing field: a widget to draw on through its canvas, which paints a
-// picture as large as the widget that the widget shows, and which reports
-// every mouse-button press. The picture starts white.
+// picture as large as the widget, in the screen's device pixels, that the
+// widget shows, and which reports every mouse-button press. The picture
+// starts white.
 #include "ui/Canvas.h"
 
 #include <QImage>
@@ -26,6 +27,12 @@ public:
     // only the ring between the two changes and is shown again.
     void whiteWithSquare(qint64 x1, qint64 y1, qint64 x2, qint64 y2, const QColor& colour);
 
+    // Where the pointer cannot be moved out of the way, it is hidden over the
+    // field instead until it moves or showPointer() is called.
+    void hidePointerUntilMoved();
+    void showPointer();
+    bool pointerHidden() const { return hidingPointer; }
+
 signals:
     // Any button; the position and the modifier keys do not matter.
     void pressed();
@@ -33,21 +40,26 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
     // A hidden field gets its resize event only when shown, but may be drawn
     // on before: the picture follows the widget's size whenever it is used.
     void fitPicture() const;
+    // The widget's pixels that show the picture's pixels `pixels`.
+    QRect widgetArea(const QRect& pixels) const;
     void pictureChanged(const QRect& area);
     void fillWhite(const QRegion& area);
 
     mutable QImage image;
-    Canvas painting{image};
+    mutable Canvas painting{image};
     // Everything not white lies within `drawn` (its bounding box since the
     // picture was last all white); `square` is set while the picture is a
-    // square of `squareColour` on white and nothing else.
+    // square of `squareColour` on white and nothing else. Both in the
+    // picture's pixels.
     mutable QRect drawn;
-    QRect square;
+    mutable QRect square;
     QColor squareColour;
+    bool hidingPointer = false;
 };

@@ -1,6 +1,7 @@
 #include "ui/FixedDialog.h"
 
 #include "ui/CentreOnScreen.h"
+#include "ui/WindowOwner.h"
 
 #include <QHideEvent>
 #include <QKeyEvent>
@@ -29,6 +30,7 @@ void FixedDialog::keyPressEvent(QKeyEvent* event) {
 
 void FixedDialog::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
+        AttachToOwner(this);
         CentreOnScreen(this);
         if (focusAtShow)
             focusAtShow->setFocus();

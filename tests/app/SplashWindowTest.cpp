@@ -40,6 +40,9 @@ protected:
 TEST_F(ClosingWindow, DesignedLayout) {
     EXPECT_EQ(splash.size(), QSize(400, 300));
     EXPECT_TRUE(splash.windowFlags() & Qt::FramelessWindowHint);
+    // No title bar, but window lists and screen readers name it.
+    EXPECT_EQ(splash.windowTitle(), QStringLiteral("Квадрола"));
+    EXPECT_FALSE(splash.picture().accessibleName().isEmpty());
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     EXPECT_LE((splash.frameGeometry().center() - screen.center()).manhattanLength(), 1);
 

@@ -60,6 +60,7 @@ TEST_F(AuthorWindowTest, Layout) {
         auto* photo = Part<ClickableImage>(window, "photo");
         EXPECT_EQ(photo->geometry(), QRect(0, 0, 205, 256));
         EXPECT_EQ(photo->toolTip(), QStringLiteral("Щелкните по картинке для смены фото"));
+        EXPECT_EQ(photo->accessibleName(), QStringLiteral("Фотография автора"));
 
         auto* biography = Part<QPlainTextEdit>(window, "biography");
         EXPECT_EQ(biography->geometry(), QRect(207, 0, 250, 256));

@@ -5,6 +5,7 @@
 #include "support/QtPrinting.h"
 
 #include <gtest/gtest.h>
+#include <QAccessible>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -68,6 +69,22 @@ TEST(NamePrompt, LaidOutFromTheTextSizes) {
         Cancel(dialog);
     });
     EXPECT_EQ(name, QString());
+}
+
+// A screen reader names the edit by its prompt and knows the prompt as its label.
+TEST(NamePrompt, TheEditIsLabelledByItsPrompt) {
+    AskName([](QDialog* dialog) {
+        auto* label = dialog->findChild<QLabel*>();
+        InputField* field = Fields(dialog).value(0);
+        ASSERT_NE(field, nullptr);
+        QAccessibleInterface* edit = QAccessible::queryAccessibleInterface(field);
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->text(QAccessible::Name), QStringLiteral("В поле ввода введите Ваше имя:"));
+        const auto labels = edit->relations(QAccessible::Label);
+        ASSERT_EQ(labels.size(), 1);
+        EXPECT_EQ(labels[0].first->object(), label);
+        Cancel(dialog);
+    });
 }
 
 TEST(NamePrompt, TypedNameTakesTheMaskCases) {

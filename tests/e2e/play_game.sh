@@ -47,7 +47,19 @@ shot() {  # name [window title]: the whole screen, or just that window
   import -display "$DISPLAY" -window "$target" "$out/$1.png"
 }
 cp1251() { printf '%s' "$1" | iconv -f utf-8 -t cp1251; }
-window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true; }
+# The splash and the closing window carry the game's title too: a window of
+# their size is passed over here and found by the game's process instead.
+splash_size=400x300
+window() {
+  local id
+  for id in $(xdotool search --onlyvisible --name "$1" 2>/dev/null); do
+    [ "$(size_of "$id")" != "$splash_size" ] || continue
+    echo "$id"
+    return
+  done
+}
+size_of() { xdotool getwindowgeometry "$1" 2>/dev/null | sed -n 's/^ *Geometry: //p'; }
+game_process_window() { xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | head -n 1 || true; }
 wait_until() {  # seconds, what failed, test...: polls the test until it holds
   local deadline=$((SECONDS + $1)) what=$2
   shift 2
@@ -66,12 +78,32 @@ wait_window() {  # title, seconds; prints the window's id
 focused() { [ "$(xdotool getwindowfocus getwindowname 2>/dev/null)" = "$1" ]; }
 wait_focus() { wait_until "$2" "window \"$1\" never got the keyboard within $2 s" focused "$1"; }
 # The title the window manager shows, exactly as the X server holds it.
-caption_is() {  # title pattern, exact caption
-  local id shown
-  id=$(window "$1")
+caption_is() {  # title pattern or window id, exact caption
+  local id="$1" shown
+  [[ "$id" =~ ^[0-9]+$ ]] || id=$(window "$1")
   shown=$(xprop -id "$id" _NET_WM_NAME 2>/dev/null | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p')
   shown=${shown//\\\"/\"}  # xprop writes a quote inside the value as \"
   [ "$shown" = "$2" ] || fail "caption of \"$2\" reached the X server as \"$shown\""
+}
+# The window system keeps a dialog above its owner: the X server holds the
+# owner as the dialog's WM_TRANSIENT_FOR.
+owned_by_game() {  # title pattern
+  local dialog owner game
+  dialog=$(window "$1")
+  game=$(window '^Квадрола$')
+  owner=$(xprop -id "$dialog" WM_TRANSIENT_FOR 2>/dev/null | sed -n 's/.*window id # //p')
+  [ -n "$owner" ] && [ $((owner)) -eq $((game)) ] || fail "\"$1\" is owned by \"$owner\", not by the game window $game"
+}
+# A window of fixed size tells the window manager so (minimum = maximum), which
+# offers no maximise button for it.
+fixed_size() {  # title pattern or window id
+  local id="$1" hints
+  [[ "$id" =~ ^[0-9]+$ ]] || id=$(window "$1")
+  hints=$(xprop -id "$id" WM_NORMAL_HINTS 2>/dev/null)
+  local least most
+  least=$(sed -n 's/^\s*program specified minimum size: //p' <<<"$hints")
+  most=$(sed -n 's/^\s*program specified maximum size: //p' <<<"$hints")
+  [ -n "$least" ] && [ "$least" = "$most" ] || fail "window $1 may change size: minimum \"$least\", maximum \"$most\""
 }
 wait_gone() { wait_until "$2" "window \"$1\" still open after $2 s" gone "$1"; }
 wait_line() { wait_until "$3" "$1 has fewer than $2 lines after $3 s" has_lines "$1" "$2"; }
@@ -137,7 +169,13 @@ fi
 game_pid=$!
 start=$SECONDS
 
-# The splash alone for three seconds.
+# The splash alone for three seconds. What the window system holds of each
+# window is checked on Linux; Wine's translation of it is its own.
+if ! under_wine; then
+  splash_shown() { [ "$(size_of "$(game_process_window)")" = "$splash_size" ]; }
+  wait_until 10 "the splash is not shown" splash_shown
+  caption_is "$(game_process_window)" 'Квадрола'
+fi
 sleep 1.5
 [ -z "$(window '^Квадрола$')" ] || fail "the game window opened during the splash"
 shot 01-splash
@@ -148,6 +186,11 @@ wait_window '^Квадрола$' "$starting" >/dev/null
 caption_is '^Квадрола$' 'Квадрола'
 wait_window '^Ввод имени$' 5 >/dev/null
 caption_is '^Ввод имени$' 'Ввод имени'
+if ! under_wine; then
+  fixed_size '^Квадрола$'
+  owned_by_game '^Ввод имени$'
+  fixed_size '^Ввод имени$'
+fi
 # Keys go to whichever window has the focus: type once the prompt has it, and
 # give the program a moment to put its own focus on the field (a loaded
 # machine may take that long).
@@ -209,6 +252,10 @@ defeat_line 3
 settings='^Параметры игры \(настройки игры\)$'
 open_from_game F5 "$settings" 05-settings
 caption_is "$settings" 'Параметры игры (настройки игры)'
+if ! under_wine; then
+  owned_by_game "$settings"
+  fixed_size "$settings"
+fi
 click_in "$settings" 160 18
 xdotool key ctrl+a; xdotool type "200"
 xdotool key Tab ctrl+a; xdotool type "10"
@@ -245,6 +292,10 @@ wait_gone "$statistics" 5
 help='^Справка по программе "Квадрола"$'
 open_from_game F1 "$help" 06-help
 caption_is "$help" 'Справка по программе "Квадрола"'
+if ! under_wine; then
+  owned_by_game "$help"
+  fixed_size "$help"
+fi
 click_in "$help" 48 380
 wait_gone "$help" 5
 
@@ -254,10 +305,10 @@ wait_gone '^Квадрола$' 5
 # Every step of the fade reaches the X server when it is made: the opacity
 # changes, as the server reports them, arrive at many moments, not in a few
 # bunches (a queued change waits for the next flush).
-closing_window() { xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | head -n 1 || true; }
-closing_shown() { [ -n "$(closing_window)" ]; }
+closing_shown() { [ -n "$(game_process_window)" ]; }
 wait_until 5 "no closing window" closing_shown
-closing=$(closing_window)
+closing=$(game_process_window)
+under_wine || caption_is "$closing" 'Квадрола'
 opacity_log="$out/opacity.log"
 stdbuf -oL xprop -spy -id "$closing" _NET_WM_WINDOW_OPACITY 2>/dev/null |
   while IFS= read -r line; do echo "${EPOCHREALTIME/[.,]/} $line"; done >"$opacity_log" &

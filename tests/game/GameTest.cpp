@@ -211,6 +211,8 @@ TEST_F(ShownGameWindow, TheCommandsAnswerTheirShortcutKeys) {
     QTest::keyClick(window.get(), Qt::Key_F2);
     EXPECT_EQ(played().phase(), GamePhase::ShowingFrame);
     QTest::keyClick(window.get(), Qt::Key_F1);
+    // The commands that open a dialog run once the key has been answered.
+    QCoreApplication::processEvents();
     EXPECT_EQ(played().phase(), GamePhase::Idle);
     QTest::keyClick(window.get(), Qt::Key_F4, Qt::AltModifier);
     EXPECT_FALSE(window->isVisible());
