@@ -24,14 +24,14 @@ const QString Help = QStringLiteral(
     "                 tab-separated\n"
     "\n"
     "Клавиши / keys: F2 новая игра / new game, Пробел или Enter / Space or Enter: щелчок по полю / click the\n"
-    "field, F5 параметры / settings, F1 справка / help, Alt+F4 выход / quit.\n"
+    "field, F5 параметры / settings, F3 статистика / statistics, F1 справка / help, Alt+F4 выход / quit.\n"
     "\n"
     "Программа.ini и История.txt лежат рядом с программой, если эта папка доступна для записи или оба\n"
     "файла там есть и доступны для записи, иначе в первой доступной из $XDG_DATA_HOME/kvadrola и\n"
-    "~/.local/share/kvadrola.\n"
+    "~/.local/share/kvadrola (в Windows — в %APPDATA%\\kvadrola).\n"
     "Программа.ini and История.txt live beside the executable when that folder can be written or both files\n"
     "are there and can be written, else in the first usable of $XDG_DATA_HOME/kvadrola and\n"
-    "~/.local/share/kvadrola.\n");
+    "~/.local/share/kvadrola (on Windows in %APPDATA%\\kvadrola).\n");
 
 }  // namespace
 

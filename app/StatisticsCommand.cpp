@@ -37,11 +37,16 @@ std::optional<StatisticsRequest> StatisticsRequestOf(const QStringList& argument
 }
 
 QString DefaultJournalPath() {
-    // The folder beside the executable as a run would choose it; otherwise
-    // the data folder, which a run would make and this command does not.
-    std::optional<QString> folder = PlayerFolder(ExeFolder(), std::nullopt);
-    if (!folder)
-        folder = GameDataFolder();
+    // The folder a run would choose, except that a data folder a run would
+    // make is only named here: the first one that already takes the files,
+    // else the first of all.
+    std::optional<QString> folder = PlayerFolder(ExeFolder(), {});
+    const std::vector<QString> dataFolders = GameDataFolders();
+    for (auto data = dataFolders.begin(); !folder && data != dataFolders.end(); ++data)
+        if (PlayerFilesWritableIn(*data))
+            folder = *data;
+    if (!folder && !dataFolders.empty())
+        folder = dataFolders.front();
     return FoundJournalPath(PathInFolder(folder, HistoryLog::FileName));
 }
 

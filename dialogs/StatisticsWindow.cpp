@@ -57,16 +57,7 @@ const QStringList TableColumns = {QStringLiteral("Параметры"),
 QStringList TableCells(const KeyedTally& row) {
     const FigureTexts figures(row.tally);
     const QString key = row.key == PlayStatistics::UnknownKey ? QStringLiteral("неизвестны") : row.key;
-    return {key,
-            figures.games,
-            figures.wins,
-            figures.winPercent,
-            figures.meanAbsError,
-            figures.medianAbsError,
-            figures.early,
-            figures.late,
-            figures.meanError,
-            figures.bestStreak};
+    return QStringList{key} + figures.gameColumns();
 }
 
 }  // namespace

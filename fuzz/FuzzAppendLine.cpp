@@ -1,6 +1,7 @@
 // Appending a line to a real file holding whatever bytes: afterwards the file
-// holds, byte for byte, every old line followed by CR LF and then the new
-// line with its CR LF, and nothing else is left in the folder.
+// holds, byte for byte, the old bytes, the line end that their last line
+// lacked (CR LF, or the LF of a last lone CR), and the new line with its CR
+// LF; nothing else is left in the folder.
 //
 // Input: one byte whose lowest bit says whether the file exists, two bytes of
 // the old contents' length (least significant first), the old contents, and
@@ -19,21 +20,13 @@
 
 namespace {
 
-// The old bytes cut into lines at CR LF, a lone CR or a lone LF, the plain
-// way, each line followed by CR LF; then the new line.
+// The old bytes as they are, their last line ended, then the new line.
 QByteArray Expected(const QByteArray& old, const QByteArray& line) {
-    QByteArray out;
-    qsizetype start = 0;
-    for (qsizetype at = 0; at < old.size(); ++at) {
-        if (old[at] != '\r' && old[at] != '\n')
-            continue;
-        out += old.mid(start, at - start) + "\r\n";
-        if (old[at] == '\r' && at + 1 < old.size() && old[at + 1] == '\n')
-            ++at;
-        start = at + 1;
-    }
-    if (start < old.size())
-        out += old.mid(start) + "\r\n";
+    QByteArray out = old;
+    if (old.endsWith('\r'))
+        out += '\n';
+    else if (!old.isEmpty() && !old.endsWith('\n'))
+        out += "\r\n";
     return out + line + "\r\n";
 }
 

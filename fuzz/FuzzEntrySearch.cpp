@@ -2,8 +2,9 @@
 // differ from the asked one in case, in Ё/ё, in their bytes (Windows-1251 or
 // any other invalid UTF-8), or whose kind is no plain file (folders, symbolic
 // links leading out of the folder, FIFOs). FileExistsExact answers as the
-// names say; AppendLine extends only a file the search accepts, or creates one
-// under a name nothing holds; nothing outside the folder is ever touched.
+// names say; AppendLine extends only a file the search accepts (the file a
+// link of the player's own leads to included), or creates one under a name
+// nothing holds; nothing else outside the folder is ever touched.
 //
 // Input: the asked name, then the entries, separated by "/" (which no name
 // holds). Each entry is a kind digit, a spelling digit (see Kind, Spelling;
@@ -139,11 +140,15 @@ struct Sandbox {
         folder = root + "/folder";
         outsideFile = root + "/outside.txt";
         outsideFolder = root + "/outside";
+        resetOutsideFile();
+        Require(::mkdir(outsideFolder.constData(), 0700) == 0, "cannot make the outside folder");
+    }
+    // The outside file as it was made, also after a followed link extended it.
+    void resetOutsideFile() const {
         const int file = ::open(outsideFile.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         Require(file >= 0 && ::write(file, OutsideText.constData(), OutsideText.size()) == OutsideText.size(),
                 "cannot write the outside file");
         ::close(file);
-        Require(::mkdir(outsideFolder.constData(), 0700) == 0, "cannot make the outside folder");
     }
     // Everything in the sandbox but the searched folder.
     std::map<QByteArray, State> outside() const {
@@ -215,7 +220,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (wanted.isEmpty() || LowerCyr(FromNativePath(entry.name)) != LowerCyr(wanted))
             continue;
         nameTaken = true;
-        fileMatches = fileMatches || entry.kind == Kind::File;
+        // This process made the folder and the links in it: a link to a
+        // regular file is the player's own, and is followed.
+        fileMatches = fileMatches || entry.kind == Kind::File || entry.kind == Kind::LinkToOutsideFile;
     }
     const auto outsideBefore = sandbox.outside();
     const auto before = Snapshot(sandbox.folder);
@@ -236,7 +243,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Require(accepted && now->second.data == state.data + "x\r\n", "an entry was changed");
         ++extended;
     }
-    Require(extended == (fileMatches ? 1 : 0), "not exactly the accepted file was extended");
     // Of several files of an equal name, the one spelled exactly as asked.
     const auto exact = before.find(ToNativePath(wanted));
     if (!wanted.isEmpty() && exact != before.end() && exact->second.kind == S_IFREG)
@@ -247,7 +253,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const auto made = after.find(ToNativePath(wanted));
         Require(made != after.end() && made->second == State{S_IFREG, "x\r\n"}, "the new file is not as asked");
     }
-    Require(sandbox.outside() == outsideBefore, "something outside the folder was touched");
+    // Outside the folder only the file a followed link leads to, and only by the line.
+    auto outsideAfter = sandbox.outside();
+    if (outsideAfter.at("outside.txt").data == outsideBefore.at("outside.txt").data + "x\r\n") {
+        outsideAfter["outside.txt"] = outsideBefore.at("outside.txt");
+        sandbox.resetOutsideFile();
+        ++extended;
+    }
+    Require(outsideAfter == outsideBefore, "something outside the folder was touched");
+    Require(extended == (fileMatches ? 1 : 0), "not exactly the accepted file was extended");
 
     Empty(sandbox.folder);
     Require(::rmdir(sandbox.folder.constData()) == 0, "cannot remove the folder");

@@ -30,3 +30,7 @@ FigureTexts::FigureTexts(const PlayTally& tally)
       meanError(TenthsText(RoundedTenths(tally.errorSum, tally.games))),
       bestStreak(QString::number(tally.bestStreak)),
       currentStreak(QString::number(tally.currentStreak)) {}
+
+QStringList FigureTexts::gameColumns() const {
+    return {games, wins, winPercent, meanAbsError, medianAbsError, early, late, meanError, bestStreak};
+}

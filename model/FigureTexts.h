@@ -25,4 +25,8 @@ struct FigureTexts {
     QString meanError;
     QString bestStreak;
     QString currentStreak;
+
+    // The figures of the games, from the number of games to the best streak,
+    // in the order of the table's columns.
+    QStringList gameColumns() const;
 };

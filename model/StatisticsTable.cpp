@@ -18,18 +18,8 @@ QString CellText(QString text) {
 
 QString Row(const QString& kind, const QString& key, const PlayTally& tally, bool countsRuns) {
     const FigureTexts figures(tally);
-    const QStringList cells{kind,
-                            CellText(key),
-                            countsRuns ? figures.runs : QStringLiteral("0"),
-                            figures.games,
-                            figures.wins,
-                            figures.winPercent,
-                            figures.meanAbsError,
-                            figures.medianAbsError,
-                            figures.early,
-                            figures.late,
-                            figures.meanError,
-                            figures.bestStreak};
+    const QStringList cells =
+        QStringList{kind, CellText(key), countsRuns ? figures.runs : QStringLiteral("0")} + figures.gameColumns();
     return cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
 }
 

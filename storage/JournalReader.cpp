@@ -1,54 +1,33 @@
 #include "storage/JournalReader.h"
 
 #include "storage/Attempts.h"
+#include "storage/LineSplitting.h"
 #include "sys/FileAccess.h"
 #include "sys/LockedFile.h"
 #include "sys/NativePath.h"
 
 #include <QByteArray>
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
-// Where the byte `wanted` first occurs in bytes[from, size); `size` where it does not.
-qint64 NextByte(const char* bytes, qint64 from, qint64 size, char wanted) {
-    const void* found = std::memchr(bytes + from, wanted, size_t(size - from));
-    return found ? static_cast<const char*>(found) - bytes : size;
-}
-
-// Splits a stream of bytes into lines, keeping only the line not yet ended.
+// Splits a stream of bytes into lines by the game's one line rule, keeping
+// only the line not yet ended.
 class LineStream {
 public:
     explicit LineStream(const std::function<void(qint64, QByteArrayView)>& visit) : take(visit) {}
 
     void feed(const char* bytes, qint64 size) {
-        qint64 start = 0;
+        qint64 skipped = 0;
         if (crJustEnded && size > 0 && bytes[0] == '\n')
-            start = 1;  // the LF of a CR LF split between two pieces
-        crJustEnded = false;
-        // The next CR and the next LF, each found with memchr.
-        qint64 nextCr = -1;
-        qint64 nextLf = -1;
-        for (;;) {
-            if (nextCr < start)
-                nextCr = NextByte(bytes, start, size, '\r');
-            if (nextLf < start)
-                nextLf = NextByte(bytes, start, size, '\n');
-            qint64 at = std::min(nextCr, nextLf);
-            if (at == size)
-                break;
-            endLine(bytes + start, at - start);
-            if (at == nextCr) {
-                if (at + 1 == size)
-                    crJustEnded = true;
-                else if (bytes[at + 1] == '\n')
-                    ++at;
-            }
-            start = at + 1;
-        }
-        if (start < size) {
-            keep(bytes + start, size - start);
+            skipped = 1;  // the LF of a CR LF split between two pieces
+        const char* rest = bytes + skipped;
+        const qsizetype restSize = qsizetype(size - skipped);
+        crJustEnded = restSize > 0 && rest[restSize - 1] == '\r';
+        const qsizetype unended =
+            ForEachEndedLine(rest, restSize, [&](qsizetype start, qsizetype length) { endLine(rest + start, length); });
+        if (unended < restSize) {
+            keep(rest + unended, restSize - unended);
             begun = true;
         }
     }

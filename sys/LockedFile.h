@@ -1,6 +1,15 @@
 #pragma once
 // An existing regular file, opened and locked against other processes.
 //
+// Why not QFile or QLockFile: the game's files are shared with other copies
+// of the game by rules Qt does not offer (a reader shares with readers only,
+// a held file is retried, a lock is taken without waiting, a symbolic link
+// or a file put in the locked one's place is refused), a replacement keeps
+// the owner and permission bits of the file it replaces and never leaves a
+// half-written file, and names reach the system as the bytes they are, also
+// where they are not UTF-8. The Windows-1251 bytes themselves are ours too
+// (util/Cp1251): Qt's codec writes 0x1A for a character the code page lacks.
+//
 // The locks are never waited for: a lock another process holds makes the
 // open fail at once, and the caller decides whether to retry. On POSIX they
 // are advisory (flock); replacing a file renames a new inode over its name,

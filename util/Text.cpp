@@ -1,3 +1,4 @@
+#include "util/Text.h"
 
 QString TrimSpaces(const QString& text) {
     qsizetype first = 0;

@@ -24,7 +24,7 @@ protected:
     void playFirstTick(const std::function<void(QWidget* shown)>& whileShown = {}) {
         splash.show();
         splash.start();
-        CloseGameWindowWhenShown(Game, whileShown);
+        CloseGameWindowWhenShown(game, whileShown);
         splash.onPhaseTick();
     }
 
@@ -32,7 +32,7 @@ protected:
     GameSettings settings;
     HistoryLog log{folder.path()};
     GameWindow game{settings, log};
-    SplashWindow splash{[this]() -> QWidget& { return Game; }};
+    SplashWindow splash{[this]() -> QWidget& { return game; }};
     int fadings = 0;
     const QMetaObject::Connection counting = QObject::connect(&splash, &SplashWindow::faded, [this] { ++fadings; });
 };
@@ -47,9 +47,9 @@ TEST_F(ClosingWindow, DesignedLayout) {
     EXPECT_LE((splash.frameGeometry().center() - screen.center()).manhattanLength(), 1);
 
     EXPECT_EQ(splash.picture().geometry(), QRect(0, 0, 400, 300));
-    const QImage splash = splash.picture().pixmap().toImage();
-    EXPECT_EQ(splash.size(), QSize(400, 300));
-    EXPECT_FALSE(splash.hasAlphaChannel());
+    const QImage picture = splash.picture().pixmap().toImage();
+    EXPECT_EQ(picture.size(), QSize(400, 300));
+    EXPECT_FALSE(picture.hasAlphaChannel());
 
     EXPECT_EQ(splash.closingNotice().text(), QStringLiteral("Программа закрывается..."));
     EXPECT_EQ(splash.closingNotice().pos(), QPoint(8, 176));
@@ -91,7 +91,7 @@ TEST_F(ClosingWindow, FirstTickShowsTheGameWindowUntilItCloses) {
         opacityDuringGame = splash.opacity();
     });
 
-    EXPECT_EQ(shown, &Game);
+    EXPECT_EQ(shown, &game);
     EXPECT_TRUE(splashHidden);
     EXPECT_TRUE(tickDisabled);
     EXPECT_TRUE(noticeHidden);
@@ -120,7 +120,7 @@ TEST_F(ClosingWindow, LaterTicksOnlyFade) {
     playFirstTick();
     splash.onPhaseTick();
     EXPECT_EQ(splash.opacity(), 253);
-    EXPECT_FALSE(Game.isVisible());
+    EXPECT_FALSE(game.isVisible());
     EXPECT_TRUE(splash.isVisible());
 }
 

@@ -22,7 +22,9 @@ namespace {
 // Moments (ms on the run's clock) at which the notice appeared or vanished.
 class NoticeWatcher : public QObject {
 public:
-    NoticeWatcher(QWidget* notice, const QElapsedTimer& clock) : clock(clock) { notice->installEventFilter(this); }
+    NoticeWatcher(QWidget* notice, const QElapsedTimer& runClock) : clock(runClock) {
+        notice->installEventFilter(this);
+    }
     struct Change {
         qint64 at;
         bool shown;

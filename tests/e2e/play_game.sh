@@ -40,7 +40,7 @@ if [ -z "$files" ]; then
   files="$out/game"
 fi
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/waiting.sh"
 shot() {  # name [window title]: the whole screen, or just that window
   local target=root
   [ $# -gt 1 ] && target=$(wait_window "$2" 2)
@@ -60,17 +60,8 @@ window() {
 }
 size_of() { xdotool getwindowgeometry "$1" 2>/dev/null | sed -n 's/^ *Geometry: //p'; }
 game_process_window() { xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | head -n 1 || true; }
-wait_until() {  # seconds, what failed, test...: polls the test until it holds
-  local deadline=$((SECONDS + $1)) what=$2
-  shift 2
-  until "$@"; do
-    [ $SECONDS -lt $deadline ] || fail "$what"
-    sleep 0.1
-  done
-}
 shown() { [ -n "$(window "$1")" ]; }
 gone() { [ -z "$(window "$1")" ]; }
-has_lines() { [ -f "$1" ] && [ "$(tr -cd '\n' <"$1" | wc -c)" -ge "$2" ]; }
 wait_window() {  # title, seconds; prints the window's id
   wait_until "$2" "no window \"$1\" within $2 s" shown "$1"
   window "$1"

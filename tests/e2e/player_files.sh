@@ -18,19 +18,10 @@ rm -rf "$out"
 mkdir -p "$out"
 chmod 755 "$out"
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/waiting.sh"
 window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true; }
-wait_until() {  # seconds, what failed, test...: polls the test until it holds
-  local deadline=$((SECONDS + $1)) what=$2
-  shift 2
-  until "$@"; do
-    [ $SECONDS -lt $deadline ] || fail "$what"
-    sleep 0.1
-  done
-}
 shown() { [ -n "$(window "$1")" ]; }
 gone() { [ -z "$(window "$1")" ]; }
-has_lines() { [ -f "$1" ] && [ "$(tr -cd '\n' <"$1" | wc -c)" -ge "$2" ]; }
 same_bytes() { cmp -s "$1" "$2"; }
 # The normal form of the settings file with the three values.
 settings_form() {

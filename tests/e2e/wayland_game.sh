@@ -22,19 +22,11 @@ if [ "$(id -u)" -eq 0 ]; then
 fi
 chmod 700 "$out/runtime"
 files="$out/game"
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/waiting.sh"
 cp1251() { printf '%s' "$1" | iconv -f utf-8 -t cp1251; }
 player() {  # command...: in the player's Wayland session
   "${as_player[@]}" env -i PATH=/usr/bin:/bin HOME="$out" XDG_RUNTIME_DIR="$out/runtime" LC_ALL=C.UTF-8 \
     WAYLAND_DISPLAY="$display" SWAYSOCK="$sway_socket" "$@"
-}
-wait_until() {  # seconds, what failed, test...
-  local deadline=$((SECONDS + $1)) what=$2
-  shift 2
-  until "$@"; do
-    [ $SECONDS -lt $deadline ] || fail "$what"
-    sleep 0.1
-  done
 }
 # The compositor's windows of a title, by id.
 windows_titled() { player swaymsg -t get_tree | jq --arg title "$1" '.. | objects | select(.pid? and .name == $title) | .id'; }
@@ -50,7 +42,6 @@ keys_to() {  # title, wtype arguments...
   sleep 0.2
   player wtype -s 300 "${@:2}"
 }
-has_lines() { [ -f "$1" ] && [ "$(tr -cd '\n' <"$1" | wc -c)" -ge "$2" ]; }
 wait_line() { wait_until "$3" "$1 has fewer than $2 lines after $3 s" has_lines "$1" "$2"; }
 # The toplevel of that title was given the game window as its parent.
 toplevel_titled() { grep -F ".set_title(\"$1\")" "$out/wayland.log" | tail -n 1 | grep -o 'xdg_toplevel@[0-9]*'; }

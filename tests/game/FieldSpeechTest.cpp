@@ -43,7 +43,7 @@ TEST_F(FieldSpeech, AGameFromWelcomeToTheErrorInPixels) {
     listenedTicks(2);
     window->onFieldPressed();
     listen();
-    const QString error = QString::number(played().redSize());
+    const QString error = QString::number(played().error());
     listenedTicks(3);
     EXPECT_EQ(names, (QStringList{
                          QStringLiteral("Добро пожаловать в игру Квадрола"),

@@ -25,14 +25,14 @@ protected:
 
     virtual bool playerNamedBefore() const { return true; }
 
-    QStringList history() const {
+    QStringList historyLines() const {
         QStringList lines;
         ReadLineFile(lines, log.path());
         return lines;
     }
 
     const Game& played() const { return window->game(); }
-    const QImage& field() const { return window->field().picture(); }
+    const QImage& fieldPicture() const { return window->field().picture(); }
 
     // F2 and the first tick (blue frame shown), then the press that starts the shrinking.
     void startShrinking(qint32 squareSize, qint32 frameWidth, qint32 tickInterval = 50) {

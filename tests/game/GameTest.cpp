@@ -51,7 +51,7 @@ TEST_P(WholeGame, StateResultAndHistoryLine) {
     EXPECT_EQ(ticked, c.ticksPlayed);
     EXPECT_EQ(played().phase(), c.phase);
     EXPECT_EQ(played().error(), c.error);
-    EXPECT_EQ(history(), QStringList{c.historyLine});
+    EXPECT_EQ(historyLines(), QStringList{c.historyLine});
     EXPECT_EQ(window->tickTimer().interval(), 100);
 }
 
@@ -76,15 +76,15 @@ TEST_F(ShownGameWindow, TheTickThatClicksItselfAlsoShowsTheResult) {
     EXPECT_EQ(played().phase(), GamePhase::Lost);
     EXPECT_EQ(window->statusLabel().caption(), QStringLiteral("Вася!\rВы проиграли!"));
     // The defeat texts are on the field already: red boxes at the top left.
-    EXPECT_EQ(field().pixel(5, 0), Red);
-    EXPECT_EQ(field().pixel(5, 30), Red);
+    EXPECT_EQ(fieldPicture().pixel(5, 0), Red);
+    EXPECT_EQ(fieldPicture().pixel(5, 30), Red);
 }
 
 TEST_F(ShownGameWindow, TheDecidingClickShowsBothSquaresTogether) {
     startShrinking(150, 5);
     ticks(178);  // red side 144: inside the blue band
     window->onFieldPressed();
-    const QImage& field = field();
+    const QImage& field = fieldPicture();
     EXPECT_EQ(field.pixel(176, 250), Blue);
     EXPECT_EQ(field.pixel(178, 250), Red);
     EXPECT_EQ(field.pixel(250, 250), Red);
@@ -104,34 +104,34 @@ TEST_F(ShownGameWindow, ADecidedGameStaysUntilTheNextCommand) {
     window->onFieldPressed();
     EXPECT_EQ(played().phase(), GamePhase::Lost);
     EXPECT_EQ(played().error(), -350);
-    EXPECT_EQ(history().size(), 1);
+    EXPECT_EQ(historyLines().size(), 1);
 }
 
 TEST_F(ShownGameWindow, ClicksOutsideAGameChangeNothing) {
     window->onTick();
     window->onFieldPressed();
     EXPECT_EQ(played().phase(), GamePhase::Idle);
-    EXPECT_TRUE(history().isEmpty());
+    EXPECT_TRUE(historyLines().isEmpty());
 }
 
 TEST_F(ShownGameWindow, ShrinkingStartsOnAWhiteFieldAndMovesThePointerToTheWindowsCorner) {
     settings = {150, 5, 37};
     window->newGame();
     window->onTick();
-    ASSERT_EQ(field().pixel(175, 250), Blue);
+    ASSERT_EQ(fieldPicture().pixel(175, 250), Blue);
     QCursor::setPos(window->frameGeometry().center());
     window->onFieldPressed();
     EXPECT_EQ(played().phase(), GamePhase::Shrinking);
     EXPECT_EQ(played().redSide(), 500);
-    EXPECT_EQ(field().pixel(175, 250), White);
+    EXPECT_EQ(fieldPicture().pixel(175, 250), White);
     EXPECT_EQ(window->tickTimer().interval(), 37);
     EXPECT_EQ(QCursor::pos(), window->frameGeometry().topLeft());
     window->onTick();
     EXPECT_EQ(played().redSide(), 498);
-    EXPECT_EQ(field().pixel(0, 0), White);
-    EXPECT_EQ(field().pixel(1, 1), Red);
-    EXPECT_EQ(field().pixel(498, 498), Red);
-    EXPECT_EQ(field().pixel(499, 499), White);
+    EXPECT_EQ(fieldPicture().pixel(0, 0), White);
+    EXPECT_EQ(fieldPicture().pixel(1, 1), Red);
+    EXPECT_EQ(fieldPicture().pixel(498, 498), Red);
+    EXPECT_EQ(fieldPicture().pixel(499, 499), White);
 }
 
 TEST_F(ShownGameWindow, StatusTextsPerStateAndTheKeyHintOnlyOnTheIdleScreen) {
@@ -173,9 +173,9 @@ TEST_P(MenuCommandDuringAGame, DropsItWithoutAHistoryLineAndLeavesTheInterval) {
     ticks(20);
     (window.get()->*c.command)();
     EXPECT_EQ(played().phase(), c.phase);
-    EXPECT_EQ(field().pixel(250, 250), White) << "the field is repainted blank";
+    EXPECT_EQ(fieldPicture().pixel(250, 250), White) << "the field is repainted blank";
     EXPECT_EQ(window->tickTimer().interval(), 40);
-    EXPECT_TRUE(history().isEmpty());
+    EXPECT_TRUE(historyLines().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Game, MenuCommandDuringAGame,
@@ -190,7 +190,7 @@ TEST_F(ShownGameWindow, NewGameDuringAGameRedrawsTheFrameAtTheShrinkingPaceUntil
     window->newGame();
     EXPECT_EQ(played().phase(), GamePhase::ShowingFrame);
     window->onTick();
-    EXPECT_EQ(field().pixel(175, 250), Blue);
+    EXPECT_EQ(fieldPicture().pixel(175, 250), Blue);
     EXPECT_EQ(window->tickTimer().interval(), 40);
     window->onFieldPressed();
     window->onFieldPressed();
@@ -203,7 +203,7 @@ TEST_F(ShownGameWindow, ExitClosesTheWindowInAnyStateAndWritesNothing) {
     window->close();
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(played().phase(), GamePhase::Shrinking);
-    EXPECT_TRUE(history().isEmpty());
+    EXPECT_TRUE(historyLines().isEmpty());
 }
 
 TEST_F(ShownGameWindow, TheCommandsAnswerTheirShortcutKeys) {
@@ -223,7 +223,7 @@ TEST_F(ShownGameWindow, AZeroTickIntervalStillShrinksAndAClickDecides) {
     EXPECT_TRUE(QTest::qWaitFor([this] { return played().redSide() < 490; }, 5000));
     window->onFieldPressed();
     EXPECT_EQ(played().phase(), GamePhase::Lost);
-    EXPECT_EQ(history().size(), 1);
+    EXPECT_EQ(historyLines().size(), 1);
 }
 
 // The name prompt: asked at the first idle tick of the shown window, once.
@@ -244,14 +244,14 @@ TEST_F(NamePrompt, CancelledGivesThePlayerLineOfIgrok) {
     EXPECT_EQ(played().playerName(), QStringLiteral("Игрок"));
     EXPECT_FALSE(window->tickTimer().isActive()) << "the welcome screen is drawn: the clock rests";
     EXPECT_EQ(window->statusLabel().caption(), QStringLiteral("Игрок!\rВыберите действие!"));
-    const QStringList history = history();
+    const QStringList history = historyLines();
     ASSERT_EQ(history.size(), 1);
     EXPECT_TRUE(history[0].startsWith(QStringLiteral("Игрок :> "))) << history[0].toStdString();
 
     window->onTick();
     window->openSettings();
     window->onTick();
-    EXPECT_EQ(history().size(), 1) << "the name is asked once per run";
+    EXPECT_EQ(historyLines().size(), 1) << "the name is asked once per run";
 }
 
 TEST_F(NamePrompt, TheTypedNameGreetsThePlayer) {
@@ -269,8 +269,8 @@ TEST_F(NamePrompt, TheTypedNameGreetsThePlayer) {
     window->onTick();
     EXPECT_EQ(played().playerName(), QStringLiteral("Петя"));
     EXPECT_EQ(window->statusLabel().caption(), QStringLiteral("Петя!\rВыберите действие!"));
-    ASSERT_EQ(history().size(), 1);
-    EXPECT_TRUE(history()[0].startsWith(QStringLiteral("Петя :> ")));
+    ASSERT_EQ(historyLines().size(), 1);
+    EXPECT_TRUE(historyLines()[0].startsWith(QStringLiteral("Петя :> ")));
 }
 
 TEST_F(NamePrompt, LineBreaksInTheAnswerCannotSplitTheHistoryLine) {
@@ -285,8 +285,8 @@ TEST_F(NamePrompt, LineBreaksInTheAnswerCannotSplitTheHistoryLine) {
     window->onTick();
     EXPECT_FALSE(played().playerName().contains(QLatin1Char('\r')) ||
                  played().playerName().contains(QLatin1Char('\n')));
-    ASSERT_EQ(history().size(), 1);
-    EXPECT_TRUE(history()[0].startsWith(played().playerName() + QStringLiteral(" :> ")));
+    ASSERT_EQ(historyLines().size(), 1);
+    EXPECT_TRUE(historyLines()[0].startsWith(played().playerName() + QStringLiteral(" :> ")));
 }
 
 TEST_F(NamePrompt, HiddenWindowTicksAskNothingAndDrawNothing) {
@@ -294,8 +294,8 @@ TEST_F(NamePrompt, HiddenWindowTicksAskNothingAndDrawNothing) {
     window->onTick();
     EXPECT_TRUE(played().playerName().isEmpty());
     EXPECT_EQ(window->statusLabel().caption(), NoPlayerText);
-    EXPECT_EQ(field().pixel(150, 220), White);
-    EXPECT_TRUE(history().isEmpty());
+    EXPECT_EQ(fieldPicture().pixel(150, 220), White);
+    EXPECT_TRUE(historyLines().isEmpty());
 }
 
 TEST_F(NamePrompt, ALongNameOfWideLettersStaysWholeInsideTheWindow) {

@@ -36,12 +36,12 @@ TEST_F(ShownGameWindow, TheClockRestsWhileTheFieldHasNothingNewToShow) {
     const auto clockRuns = [this] { return window->tickTimer().isActive(); };
     window->onTick();
     EXPECT_FALSE(clockRuns()) << "welcome screen";
-    const QImage welcome = field();
+    const QImage welcome = fieldPicture();
     window->onFieldPressed();
     EXPECT_TRUE(clockRuns()) << "a press on the welcome screen";
     window->onTick();
     EXPECT_FALSE(clockRuns());
-    EXPECT_EQ(field(), welcome);
+    EXPECT_EQ(fieldPicture(), welcome);
 
     window->newGame();
     EXPECT_TRUE(clockRuns()) << "F2";
@@ -57,7 +57,7 @@ TEST_F(ShownGameWindow, TheClockRestsWhileTheFieldHasNothingNewToShow) {
     window->openHelp();
     EXPECT_TRUE(clockRuns()) << "back on the wiped welcome screen after the help window";
     window->onTick();
-    EXPECT_EQ(field(), welcome);
+    EXPECT_EQ(fieldPicture(), welcome);
     EXPECT_FALSE(clockRuns());
     window->hide();
     window->show();
@@ -69,7 +69,7 @@ TEST_F(ShownGameWindow, UntilTheFirstTickNoPlayerIsNamed) {
     EXPECT_EQ(window->keysHintLabel().caption(), QString());
     EXPECT_EQ(window->statusLabel().palette().color(QPalette::WindowText), QColor(0, 128, 0));
     EXPECT_EQ(window->keysHintLabel().palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    EXPECT_EQ(field().pixel(0, 0), qRgb(255, 255, 255));
+    EXPECT_EQ(fieldPicture().pixel(0, 0), qRgb(255, 255, 255));
 }
 
 TEST_F(ShownGameWindow, CannotBeResizedOrMaximised) {
@@ -129,12 +129,12 @@ TEST_F(ShownGameWindow, SettingsHelpAndStatisticsAreRequestedOnTheWelcomeScreenA
     startShrinking(150, 5);
     ticks(3);
     window->openSettings();
-    EXPECT_EQ(field().pixel(250, 250), qRgb(255, 255, 255));
+    EXPECT_EQ(fieldPicture().pixel(250, 250), qRgb(255, 255, 255));
     window->newGame();
     window->openHelp();
     startShrinking(150, 5);
     ticks(3);
     window->openStatistics();
-    EXPECT_EQ(field().pixel(250, 250), qRgb(255, 255, 255));
+    EXPECT_EQ(fieldPicture().pixel(250, 250), qRgb(255, 255, 255));
     EXPECT_EQ(requests, 3);
 }

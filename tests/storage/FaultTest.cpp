@@ -348,7 +348,7 @@ QByteArray FileBytesAt(const QString& path) {
 // where the system lets a test mount.
 class SmallDisk {
 public:
-    explicit SmallDisk(const QString& folder) : folder(QFile::encodeName(folder)) {
+    explicit SmallDisk(const QString& path) : folder(QFile::encodeName(path)) {
         mounted = geteuid() == 0 && ::mount("tmpfs", folder.constData(), "tmpfs", 0, "size=1m") == 0;
     }
     ~SmallDisk() {

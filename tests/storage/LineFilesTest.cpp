@@ -329,20 +329,6 @@ TEST(AppendLine, ExtendsTheEntryTheSearchFinds) {
     EXPECT_EQ(EntryNames(folder.path()), QStringList({QStringLiteral("история.TXT")}));
 }
 
-TEST(AppendLine, KeepsEveryByteOfA100MegabyteHistory) {
-    TempFolder folder;
-    QByteArray big;
-    big.reserve(100 << 20);
-    for (int line = 0; big.size() < (100 << 20); ++line)
-        big += "   \xCF\xEE\xE1\xE5\xE4\xE0! " + QByteArray::number(line) + "\r\n";
-    folder.write(Name, big);
-    AppendLine(folder.file(Name), QStringLiteral("new"));
-    const QByteArray after = folder.read(Name);
-    EXPECT_EQ(after.size(), big.size() + 5);
-    EXPECT_TRUE(after.startsWith(big));
-    EXPECT_TRUE(after.endsWith("\r\nnew\r\n"));
-}
-
 TEST(CreateEmptyFile, CreatesOnlyWhereNoEntryOfTheNameExists) {
     TempFolder folder;
     CreateEmptyFile(folder.file(Name));

@@ -74,7 +74,6 @@ TEST(MaxOfMinOf, CompareSigned) {
     EXPECT_EQ(MinOf({least, 0}), least);
 }
 
-
 TEST(RandomBelow, DrawsEveryValueOfTheRangeAndNoOther) {
     std::set<int> seen;
     for (int draw = 0; draw < 1000; ++draw) {
