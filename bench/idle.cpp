@@ -1,7 +1,8 @@
 // How often the program wakes up while nothing happens, against a bare Qt
-// Widgets window: during the splash, and in the game window with no game
-// running (the name prompt answered with xdotool); and, while the red square
-// shrinks, its wake-ups and the processor time it and the X server use.
+// Widgets window: during the splash, in the game window with no game running
+// (the name prompt answered with xdotool), with the blue frame shown and after
+// a decided game; and, while the red square shrinks, its wake-ups and the
+// processor time it and the X server use.
 // Wake-ups are voluntary context switches of all threads, under Xvfb. An
 // argument names another build of the game to measure beside this one.
 #include "Children.h"
@@ -34,7 +35,9 @@ bool Xdotool(const std::string& display, const std::string& arguments) {
 struct Phases {
     double splash;
     double idleGame;
+    double frameShown;
     double playingGame;
+    double decidedGame;
     double gameCpuPerSecond;    // ms of processor time per second, while the square shrinks
     double serverCpuPerSecond;  // the same for Xvfb
 };
@@ -56,16 +59,23 @@ std::optional<Phases> MeasureGame(const fs::path& game, const XServer& server) {
     Xdotool(display, "key Return");
     SleepMs(1000);
     const double idle = WakeUpsPerSecond(child.id());
-    // A game: F2 shows the blue frame, a click on the field starts the red square.
+    // A game: F2 shows the blue frame, a click on the field starts the red
+    // square, another decides the game.
+    const std::string click = "search --onlyvisible --name '^Квадрола$' mousemove --window %1 250 250 click 1";
     Xdotool(display, "search --onlyvisible --name '^Квадрола$' windowfocus --sync key F2");
     SleepMs(500);
-    Xdotool(display, "search --onlyvisible --name '^Квадрола$' mousemove --window %1 250 250 click 1");
+    const double frame = WakeUpsPerSecond(child.id());
+    Xdotool(display, click);
     SleepMs(200);
     const double gameCpu = CpuMs(child.id()), serverCpu = CpuMs(server.id());
     const double playing = WakeUpsPerSecond(child.id());
     const double seconds = WindowMs / 1000.0;
-    return Phases{splash, idle, playing, (CpuMs(child.id()) - gameCpu) / seconds,
-                  (CpuMs(server.id()) - serverCpu) / seconds};
+    const double gameCpuPerSecond = (CpuMs(child.id()) - gameCpu) / seconds;
+    const double serverCpuPerSecond = (CpuMs(server.id()) - serverCpu) / seconds;
+    Xdotool(display, click);
+    SleepMs(500);
+    const double decided = WakeUpsPerSecond(child.id());
+    return Phases{splash, idle, frame, playing, decided, gameCpuPerSecond, serverCpuPerSecond};
 }
 
 std::optional<double> MeasureBare(const fs::path& minimal, const std::string& display) {
@@ -122,7 +132,9 @@ int main(int argc, char** argv) {
     std::printf("%-48s %10s %12s %8s\n", "program and phase", "wake-ups/s", "bare window", "ratio");
     const std::pair<const char*, double Phases::*> wakeUps[] = {{"splash", &Phases::splash},
                                                                 {"idle game window", &Phases::idleGame},
-                                                                {"square shrinking", &Phases::playingGame}};
+                                                                {"blue frame shown", &Phases::frameShown},
+                                                                {"square shrinking", &Phases::playingGame},
+                                                                {"game decided", &Phases::decidedGame}};
     for (size_t i = 0; i < games.size(); ++i) {
         for (const auto& [phase, figure] : wakeUps) {
             const double value = median(i, figure);
@@ -132,7 +144,8 @@ int main(int argc, char** argv) {
         }
     }
     std::printf(
-        "goal: the idle game window at most 12 (its own 100 ms tick); 0 ratio means the bare window never woke\n");
+        "goal: at most 1 in the idle game window, with the frame shown and after a decided game; 0 ratio means the "
+        "bare window never woke\n");
     std::printf("\nProcessor ms per second while the red square shrinks\n");
     std::printf("%-48s %10s %10s\n", "program", "game", "Xvfb");
     for (size_t i = 0; i < games.size(); ++i)
