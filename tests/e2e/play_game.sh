@@ -267,14 +267,18 @@ statistics='^Статистика$'
 open_from_game F3 "$statistics" 08-statistics
 caption_is "$statistics" 'Статистика'
 sleep 0.5
-key_to "$statistics" ctrl+c
-sleep 0.3
-shown_figures=$(xclip -o -selection clipboard | tr -d '\r')
 printed_figures=$(env -u DISPLAY -u WAYLAND_DISPLAY "${launcher[@]}" "$exe" --statistics "--player=$name" | tr -d '\r') ||
   fail "--statistics: status $?"
-[ "$shown_figures" = "$printed_figures" ] ||
-  fail "the window shows other figures than the command line: $shown_figures // $printed_figures"
-grep -q -P "^player\t$name\t1\t2\t0\t0\.0\t" <<<"$shown_figures" || fail "figures of $name: $shown_figures"
+grep -q -P "^player\t$name\t1\t2\t0\t0\.0\t" <<<"$printed_figures" || fail "figures of $name: $printed_figures"
+# Wine's hand-over of the clipboard to the X selection is its own: the
+# window's copy is compared on Linux.
+if ! under_wine; then
+  key_to "$statistics" ctrl+c
+  sleep 0.3
+  shown_figures=$(xclip -o -selection clipboard | tr -d '\r')
+  [ "$shown_figures" = "$printed_figures" ] ||
+    fail "the window shows other figures than the command line: $shown_figures // $printed_figures"
+fi
 key_to "$statistics" Escape
 wait_gone "$statistics" 5
 [ "$(od -An -tx1 "$history")" = "$journal_before" ] || fail "reading the statistics changed the journal"
