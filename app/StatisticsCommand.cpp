@@ -38,13 +38,9 @@ std::optional<StatisticsRequest> StatisticsRequestOf(const QStringList& argument
 
 QString DefaultJournalPath() {
     // The folder a run would choose, except that a data folder a run would
-    // make is only named here: the first one that already takes the files,
-    // else the first of all.
-    std::optional<QString> folder = PlayerFolder(ExeFolder(), {});
+    // make is only named here.
     const std::vector<QString> dataFolders = GameDataFolders();
-    for (auto data = dataFolders.begin(); !folder && data != dataFolders.end(); ++data)
-        if (PlayerFilesWritableIn(*data))
-            folder = *data;
+    std::optional<QString> folder = PlayerFolder(ExeFolder(), dataFolders, MissingFolders::LeftAlone);
     if (!folder && !dataFolders.empty())
         folder = dataFolders.front();
     return FoundJournalPath(PathInFolder(folder, HistoryLog::FileName));

@@ -35,11 +35,11 @@ bool PlayerFilesKeptIn(const QString& folder) {
 }
 
 std::optional<QString> PlayerFolder(const std::optional<QString>& besideExecutable,
-                                    const std::vector<QString>& dataFolders) {
+                                    const std::vector<QString>& dataFolders, MissingFolders missing) {
     if (besideExecutable && (PlayerFilesWritableIn(*besideExecutable) || PlayerFilesKeptIn(*besideExecutable)))
         return besideExecutable;
     for (const QString& folder : dataFolders)
-        if (MakeFolders(folder) && PlayerFilesWritableIn(folder))
+        if ((missing == MissingFolders::LeftAlone || MakeFolders(folder)) && PlayerFilesWritableIn(folder))
             return folder;
     return std::nullopt;
 }

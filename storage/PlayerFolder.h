@@ -20,6 +20,10 @@ bool PlayerFilesKeptIn(const QString& folder);
 // and they can be written (a portable folder, an install of the player's own,
 // a shared folder prepared for the player, a build folder); else the first of
 // the player's data folders that exists or can be made and takes the files.
-// None when no folder will do: nothing is written then.
+// None when no folder will do: nothing is written then. With
+// MissingFolders::LeftAlone a data folder that does not exist yet is passed
+// over instead of made, for a caller that only reads.
+enum class MissingFolders { Made, LeftAlone };
 std::optional<QString> PlayerFolder(const std::optional<QString>& besideExecutable,
-                                    const std::vector<QString>& dataFolders);
+                                    const std::vector<QString>& dataFolders,
+                                    MissingFolders missing = MissingFolders::Made);
