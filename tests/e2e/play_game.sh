@@ -40,7 +40,7 @@ if [ -z "$files" ]; then
   files="$out/game"
 fi
 
-source "$(dirname "$0")/waiting.sh"
+source "$(dirname "$0")/helpers.sh"
 shot() {  # name [window title]: the whole screen, or just that window
   local target=root
   [ $# -gt 1 ] && target=$(wait_window "$2" 2)
@@ -130,14 +130,10 @@ complaint=$(env -u DISPLAY -u WAYLAND_DISPLAY "${launcher[@]}" "$exe" --statisti
 written=$(comm -13 <(echo "$before") <(ls -A "$files" 2>/dev/null || true))
 [ -z "$written" ] || fail "--help, --version or --statistics wrote files: $written"
 
-# A private X server on the first free display.
-exec 5< <(exec Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null)
-xvfb_pid=$!
-read -r -t 10 display <&5 || fail "Xvfb did not start"
-export DISPLAY=":$display"
+start_xvfb
 game_pid=""
 # Wine's own processes (its desktop) go before the X server they are connected to.
-trap 'kill $game_pid 2>/dev/null || true; ! under_wine || wineserver -k 2>/dev/null || true; kill $xvfb_pid 2>/dev/null || true' EXIT
+trap 'kill $game_pid 2>/dev/null || true; ! under_wine || wineserver -k 2>/dev/null || true; stop_xvfb' EXIT
 unset QT_QPA_PLATFORM
 export LC_ALL=C.UTF-8
 # A Russian keyboard while the name is typed, as a Russian player has: xdotool
@@ -207,7 +203,8 @@ if ! LC_ALL=C grep -a -q -P "^$(cp1251 "$name") :> \d\d\.\d\d\.\d{4} \d\d:\d\d:\
   # Synthetic keys can be lost by an X client starved of CPU (seen only with
   # every core busy): one more game from the start, never more.
   if [ -z "${KV_E2E_REPLAYED:-}" ]; then
-    kill "$game_pid" "$xvfb_pid" 2>/dev/null || true
+    kill "$game_pid" 2>/dev/null || true
+    stop_xvfb
     KV_E2E_REPLAYED="the typed name arrived as: $(od -c "$history" | head -n 1)" exec "$0" "$@"
   fi
   fail "player line, in the game played once more: $(od -c "$history" | head)"

@@ -18,7 +18,7 @@ rm -rf "$out"
 mkdir -p "$out"
 chmod 755 "$out"
 
-source "$(dirname "$0")/waiting.sh"
+source "$(dirname "$0")/helpers.sh"
 window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true; }
 shown() { [ -n "$(window "$1")" ]; }
 gone() { [ -z "$(window "$1")" ]; }
@@ -31,12 +31,9 @@ settings_form() {
 entries() { ls -A "$1" | sort | tr '\n' ' '; }
 
 nobody=65534
-exec 5< <(exec Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null)
-xvfb_pid=$!
-read -r -t 10 display <&5 || fail "Xvfb did not start"
-export DISPLAY=":$display"
+start_xvfb
 game_pid=""
-trap 'kill $game_pid 2>/dev/null || true; kill $xvfb_pid 2>/dev/null || true' EXIT
+trap 'kill $game_pid 2>/dev/null || true; stop_xvfb' EXIT
 unset QT_QPA_PLATFORM XDG_DATA_HOME
 export LC_ALL=C.UTF-8
 setxkbmap -layout us

@@ -4,8 +4,7 @@
 set -euo pipefail
 size="$1"
 shift
-exec 5< <(exec Xvfb -displayfd 1 -screen 0 "${size}x24" -nolisten tcp 2>/dev/null)
-xvfb_pid=$!
-trap 'kill $xvfb_pid 2>/dev/null || true' EXIT
-read -r -t 10 display <&5 || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
-DISPLAY=":$display" "$@"
+source "$(dirname "$0")/helpers.sh"
+start_xvfb "$size"
+trap stop_xvfb EXIT
+"$@"

@@ -22,7 +22,7 @@ if [ "$(id -u)" -eq 0 ]; then
 fi
 chmod 700 "$out/runtime"
 files="$out/game"
-source "$(dirname "$0")/waiting.sh"
+source "$(dirname "$0")/helpers.sh"
 cp1251() { printf '%s' "$1" | iconv -f utf-8 -t cp1251; }
 player() {  # command...: in the player's Wayland session
   "${as_player[@]}" env -i PATH=/usr/bin:/bin HOME="$out" XDG_RUNTIME_DIR="$out/runtime" LC_ALL=C.UTF-8 \
