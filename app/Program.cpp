@@ -17,6 +17,7 @@
 #include "ui/FirstPaintReport.h"
 #include "ui/Fonts.h"
 #include "ui/KeyState.h"
+#include "ui/WindowOwner.h"
 #include "util/Paths.h"
 
 #include <QApplication>
@@ -35,6 +36,7 @@ Program::Program(const std::optional<QString>& folder) : settingsFile(folder), h
     QApplication::setQuitOnLastWindowClosed(false);
     InstallFontFallback();
     InstallGameIcon();
+    KeepModalWindowAboveOwners();
 
     // A copy of the game killed while rewriting a file leaves its temporary copy behind.
     if (folder)

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Fails when a tracked C++ file is not in the house style (.clang-format);
+# Fails when a tracked C or C++ file is not in the house style (.clang-format);
 # `scripts/check-format.sh --fix` rewrites them in place instead.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-mapfile -t files < <(git ls-files '*.cpp' '*.h')
+mapfile -t files < <(git ls-files '*.cpp' '*.h' '*.c')
 if [ "${1:-}" = "--fix" ]; then
     clang-format -i "${files[@]}"
     exit 0

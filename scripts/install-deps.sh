@@ -25,7 +25,7 @@ case "${1:-}" in
     packages+=(
       dpkg-dev libgtest-dev
       xvfb xdotool x11-utils x11-xkb-utils imagemagick xclip locales-all strace
-      dbus-daemon at-spi2-core python3-pyatspi sway wtype grim jq
+      dbus-daemon at-spi2-core python3-pyatspi sway wtype grim jq libwayland-dev
       clang libclang-rt-14-dev clang-format
       desktop-file-utils appstream lintian man-db
     )

@@ -4,6 +4,17 @@
 #include <QWidget>
 #include <QWindow>
 
+namespace {
+
+bool Owns(const QWindow* owner, const QWindow* window) {
+    for (const QWindow* up = window->transientParent(); up; up = up->transientParent())
+        if (up == owner)
+            return true;
+    return false;
+}
+
+}  // namespace
+
 QWidget* CurrentOwner(const QWidget* window) {
     if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != window)
         return modal;
@@ -23,4 +34,12 @@ void AttachToOwner(QWidget* window) {
     if (owner)
         owner->winId();
     window->windowHandle()->setTransientParent(owner ? owner->windowHandle() : nullptr);
+}
+
+void KeepModalWindowAboveOwners() {
+    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, qGuiApp, [](QWindow* focused) {
+        QWindow* modal = QGuiApplication::modalWindow();
+        if (focused && modal && Owns(focused, modal))
+            modal->requestActivate();
+    });
 }

@@ -11,3 +11,8 @@ QWidget* CurrentOwner(const QWidget* window);
 // Makes the current owner the transient parent of `window`'s native window;
 // called before each showing, since the owner may change between showings.
 void AttachToOwner(QWidget* window);
+
+// Gives the focus back to the modal window whenever a window that owns it
+// takes the focus: compositors that raise a clicked window over the dialogs
+// it owns (sway) would otherwise bury the dialog under the window it blocks.
+void KeepModalWindowAboveOwners();

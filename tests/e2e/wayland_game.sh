@@ -1,20 +1,26 @@
 #!/usr/bin/env bash
 # Plays the real game as a native Wayland client in sway's headless mode, with
-# keys typed through the virtual-keyboard protocol (wtype): the splash and its
-# title, the name prompt owned by the game window, a name in Cyrillic, a game
-# lost with Space and Enter, the settings dialog and the help window owned by
-# the game window, the closing fade seen as falling brightness (grim), the end
-# of the process with status 0, both files byte for byte, and nothing on
-# standard error. Sway refuses to run as root: run as root, the script plays as
-# an unprivileged user (KV_WAYLAND_USER, "nobody" by default).
-#   wayland_game.sh <kvadrola executable> <output folder>
+# keys typed through the virtual-keyboard protocol (wtype) and clicks through
+# a virtual pointer of our own: the splash and its title, the name prompt owned
+# by the game window, a name in Cyrillic, a game lost with Space and Enter, one
+# lost by clicks with the pointer hidden while the square shrinks, the settings
+# dialog and the help window owned by the game window, the help window getting
+# the keys back after a click on the game window, the author window opened by
+# its key sequence with its photographs changed by clicks, the closing fade
+# seen as falling brightness (grim), the end of the process with status 0,
+# both files byte for byte, and nothing on standard error. Sway refuses to run
+# as root: run as root, the script plays as an unprivileged user
+# (KV_WAYLAND_USER, "nobody" by default).
+#   wayland_game.sh <kvadrola executable> <output folder> <virtual_pointer executable>
 set -euo pipefail
 exe="$1"
 out="$2"
+pointer="$out/virtual_pointer"
 user="${KV_WAYLAND_USER:-nobody}"
 rm -rf "$out"
 mkdir -p "$out/game" "$out/runtime"
 cp "$exe" "$out/game/kvadrola"
+cp "$3" "$pointer"
 as_player=()
 if [ "$(id -u)" -eq 0 ]; then
   chown -R "$user" "$out"
@@ -42,6 +48,18 @@ keys_to() {  # title, wtype arguments...
   sleep 0.2
   player wtype -s 300 "${@:2}"
 }
+# A left click at x, y of the content of the window of that title.
+click_in() {
+  local origin
+  origin=$(player swaymsg -t get_tree | jq -r --arg title "$1" \
+    'first(.. | objects | select(.pid? and .name == $title)) | "\(.rect.x + .window_rect.x) \(.rect.y + .window_rect.y)"')
+  [ -n "$origin" ] || fail "no window \"$1\" to click"
+  set -- "$@" $origin
+  player "$pointer" 1280x1024 click $(($4 + $2)) $(($5 + $3))
+}
+focused() { [ "$(player swaymsg -t get_tree | jq -r 'first(.. | objects | select(.focused? == true)) | .name')" = "$1" ]; }
+# The cursor the game last set: "hidden", or "shown" with a picture.
+cursor() { grep -o 'wl_pointer@[0-9]*\.set_cursor([^)]*)' "$out/wayland.log" | tail -n 1 | grep -q 'nil' && echo hidden || echo shown; }
 wait_line() { wait_until "$3" "$1 has fewer than $2 lines after $3 s" has_lines "$1" "$2"; }
 # The toplevel of that title was given the game window as its parent.
 toplevel_titled() { grep -F ".set_title(\"$1\")" "$out/wayland.log" | tail -n 1 | grep -o 'xdg_toplevel@[0-9]*'; }
@@ -67,8 +85,11 @@ middle_brightness() {
 }
 
 # sway alone on a headless output, found by the socket it makes.
+# A client may activate its own windows while they are visible (GNOME and KDE
+# let it by default; sway 1.7 only marks them urgent unless told so).
 cat >"$out/sway.conf" <<'CONF'
 output HEADLESS-1 resolution 1280x1024
+focus_on_window_activation smart
 CONF
 "${as_player[@]}" env -i PATH=/usr/bin:/bin HOME="$out" XDG_RUNTIME_DIR="$out/runtime" WLR_BACKENDS=headless \
   WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman sway -c "$out/sway.conf" >"$out/sway.log" 2>&1 &
@@ -117,6 +138,19 @@ sed -n 2p "$history" | LC_ALL=C grep -a -q -P "^$(cp1251 '   Поражение!
   fail "defeat line: $(sed -n 2p "$history" | od -c | head)"
 grim_shot 03-decided
 
+# A game by clicks: the first memorises and the pointer is hidden over the
+# shrinking square; it comes back when the pointer moves; the second click
+# stops the square at once.
+keys_to 'Квадрола' -k F2
+sleep 0.5
+click_in 'Квадрола' 250 250
+wait_until 3 "the pointer is not hidden while the square shrinks" [ "$(cursor)" = hidden ]
+click_in 'Квадрола' 260 260
+wait_line "$history" 3 5
+[ "$(cursor)" = shown ] || fail "the pointer is still hidden after the game"
+sed -n 3p "$history" | LC_ALL=C grep -a -q -P "^$(cp1251 '   Поражение! Ошибка') -\d+ $(cp1251 'пикселов!')\r$" ||
+  fail "defeat line after clicks: $(sed -n 3p "$history" | od -c | head)"
+
 # The settings dialog, applied as it stands with Enter; the help window.
 settings='Параметры игры (настройки игры)'
 keys_to 'Квадрола' -k F5
@@ -125,20 +159,42 @@ owned_by_game "$settings"
 fixed_size "$settings"
 keys_to "$settings" -k Return
 wait_gone "$settings" 5
-wait_line "$history" 3 5
+wait_line "$history" 4 5
 expected_ini=$(cp1251 $'[Программа: Квадрола]\r\n\r\n[Настройки пользователя программы]\r\ndlina=150\r\ndelta=5\r\ninterval=50\r\n' | od -An -tx1)
 [ "$(od -An -tx1 "$files/Программа.ini")" = "$expected_ini" ] || fail "settings file: $(od -c "$files/Программа.ini")"
-[ "$(sed -n 3p "$history" | od -An -tx1)" = "$(cp1251 $'   Параметры: dlina = 150; delta = 5; interval = 50\r\n' | od -An -tx1)" ] ||
-  fail "settings line: $(sed -n 3p "$history" | od -c)"
+[ "$(sed -n 4p "$history" | od -An -tx1)" = "$(cp1251 $'   Параметры: dlina = 150; delta = 5; interval = 50\r\n' | od -An -tx1)" ] ||
+  fail "settings line: $(sed -n 4p "$history" | od -c)"
 help='Справка по программе "Квадрола"'
 keys_to 'Квадрола' -k F1
 wait_window "$help" 5
 owned_by_game "$help"
 fixed_size "$help"
 grim_shot 04-help
-keys_to "$help" -k Tab
-keys_to "$help" -k Return
+# A click on the game window it blocks: the help window takes the keys back,
+# and closes with them as they are typed, without being focused by the test.
+click_in 'Квадрола' 20 400
+wait_until 3 "the help window lost the focus to the game window it blocks" focused "$help"
+player wtype -s 300 -k Tab
+player wtype -s 300 -k Return
 wait_gone "$help" 5
+
+# The author window, opened by its key sequence typed to the game window; a
+# click on the photograph shows the next one, "Исчезни!" closes it.
+author='Авторы: команда «Квадрола»'
+keys_to 'Квадрола' -P Shift_L -k k -p Shift_L -d 120 vadrol31415926
+wait_window "$author" 5
+owned_by_game "$author"
+fixed_size "$author"
+photo_shot() { player grim -g "$(player swaymsg -t get_tree | jq -r --arg title "$author" \
+  'first(.. | objects | select(.pid? and .name == $title)) | "\(.rect.x + .window_rect.x),\(.rect.y + .window_rect.y) 205x256"')" "$out/$1.png"; }
+photo_shot 05-photo1
+click_in "$author" 100 100
+sleep 0.5
+photo_shot 06-photo2
+[ "$(compare -metric AE "$out/05-photo1.png" "$out/06-photo2.png" null: 2>&1 || true)" -gt 1000 ] ||
+  fail "a click on the photograph did not change it"
+click_in "$author" 228 278
+wait_gone "$author" 5
 
 # Closing: the closing window fades by painting with falling alpha.
 keys_to 'Квадрола' -M alt -k F4 -m alt
@@ -156,7 +212,7 @@ between=$(printf '%s\n' "${levels[@]}" | awk -v ground="$ground" 'NR == 1 { firs
 status=0
 wait "$game_pid" || status=$?
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
-[ "$(tr -cd '\n' <"$history" | wc -c)" -eq 3 ] || fail "history has extra lines"
+[ "$(tr -cd '\n' <"$history" | wc -c)" -eq 4 ] || fail "history has extra lines"
 errors=$(grep -v '^\[' "$out/wayland.log" || true)
 [ -z "$errors" ] || fail "standard error: $errors"
 echo "wayland end-to-end: 1 passed, 0 failed"

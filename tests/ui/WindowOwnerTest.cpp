@@ -3,9 +3,11 @@
 #include "ui/FixedDialog.h"
 #include "ui/MessageBox.h"
 #include "ui/ShowModal.h"
+#include "ui/WindowOwner.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
 #include <QWindow>
 
@@ -64,4 +66,23 @@ TEST(WindowOwner, TheModalWindowOnTopOwnsWhatOpensOverIt) {
     EXPECT_EQ(gameOwner, nullptr);
     EXPECT_EQ(dialogOwner, game.windowHandle());
     EXPECT_EQ(boxOwner, dialog.windowHandle());
+}
+
+// A window that takes the focus while a dialog it owns blocks it hands the
+// focus back to the dialog, so that keys reach the window that can take them.
+TEST(WindowOwner, AnOwnerThatTakesTheFocusGivesItBackToItsModalDialog) {
+    KeepModalWindowAboveOwners();
+    QWidget game;
+    game.show();
+    FixedDialog dialog;
+    QWindow* focusedAfterOwnerActivated = nullptr;
+    QTimer::singleShot(0, &dialog, [&] {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        game.windowHandle()->requestActivate();
+        QTest::qWait(50);
+        focusedAfterOwnerActivated = QGuiApplication::focusWindow();
+        dialog.done(0);
+    });
+    dialog.exec();
+    EXPECT_EQ(focusedAfterOwnerActivated, dialog.windowHandle());
 }
