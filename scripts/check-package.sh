@@ -23,6 +23,7 @@ chmod 755 "$work"
 trap '"${as_root[@]}" dpkg -r kvadrola >/dev/null 2>&1 || true; rm -rf "$work"' EXIT
 dpkg-deb -x "$deb" "$work/root"
 desktop-file-validate "$work/root/usr/share/applications/io.github.kvadrola.Kvadrola.desktop"
+tests/e2e/desktop_entry.sh "$work/root/usr/share"
 appstreamcli validate --no-net "$work/root/usr/share/metainfo/io.github.kvadrola.Kvadrola.metainfo.xml" >"$work/appstream.log" ||
   { cat "$work/appstream.log"; fail "AppStream metadata"; }
 lintian --fail-on error --info "$deb" | tee "$work/lintian.log"

@@ -5,7 +5,8 @@
 # on high-density X screens, each fuzz target for a
 # bounded time, the suite again built with the address and
 # undefined-behaviour sanitizers, the Debian package (built, checked,
-# installed, played as an unprivileged user and removed), and the Windows
+# installed, played as an unprivileged user and removed), the install for the
+# user (found through its desktop entry and removed), and the Windows
 # version (cross-built, zipped, its suites run under Wine and the game played
 # under Wine in a virtual X server). Each phase opens
 # with a header line and the run closes with a summary; build output shows
@@ -30,6 +31,7 @@ phase "sanitizer build" quietly scripts/sanitize.sh build
 phase "sanitizer suite" scripts/sanitize.sh suite
 phase package quietly scripts/package.sh
 phase "package checks" scripts/check-package.sh
+phase "user install" env KV_WARNINGS_AS_ERRORS=ON scripts/check-user-install.sh
 phase "windows build" quietly env KV_WARNINGS_AS_ERRORS=ON scripts/build-windows.sh
 phase "windows suites" scripts/windows-suites.sh
 phase "windows end-to-end" scripts/windows-end-to-end.sh

@@ -111,6 +111,8 @@ shown 'Ввод имени' && fail "the name prompt opened during the splash"
 grim_shot() { player grim "$out/$1.png"; }
 grim_shot 01-splash
 grep -q -F 'set_title("Квадрола")' "$out/wayland.log" || fail "the splash has no title"
+# The desktop entry's id, by which desktops find the game's name and icon.
+grep -q -F 'set_app_id("io.github.kvadrola.Kvadrola")' "$out/wayland.log" || fail "the app id is not the desktop entry's id"
 
 wait_window 'Ввод имени' 10
 owned_by_game 'Ввод имени'
