@@ -5,6 +5,7 @@
 #include "ui/ErrorGuard.h"
 #include "ui/Fonts.h"
 #include "ui/PlatformAbilities.h"
+#include "ui/ScreenPicture.h"
 #include "ui/ShowModal.h"
 #include "ui/TimerPeriod.h"
 #include "ui/WindowSystemFlush.h"
@@ -30,8 +31,7 @@ SplashWindow::SplashWindow(GameWindowSource game, QWidget* parent)
     ui->setupUi(this);
     // Without a title bar still: window lists and task bars show this name.
     setWindowTitle(GameTitle);
-    // Read as the PNG it is: no look through every image format there is.
-    ui->picture->setPixmap(QPixmap(QStringLiteral(":/splash/splash.png"), "PNG"));
+    ui->picture->setPixmap(ScreenPicture(QStringLiteral(":/splash/splash.png"), this));
     setFixedSize(size());
     CentreOnScreen(this);
     if (!WindowOpacityShown()) {

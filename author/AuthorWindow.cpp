@@ -6,6 +6,7 @@
 #include "ui/Fonts.h"
 #include "ui/Hint.h"
 #include "ui/KeyState.h"
+#include "ui/ScreenPicture.h"
 
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -28,11 +29,6 @@ constexpr int BiographyWidth = 250;
 constexpr int ButtonWidth = 100;
 constexpr int ButtonHeight = 25;
 
-// Read as the PNGs they are: no look through every image format there is.
-QPixmap Photo(int index) {
-    return QPixmap(QLatin1String(Photos[index]), "PNG");
-}
-
 }  // namespace
 
 AuthorWindow::AuthorWindow(const KeyStateTable& keyTable, QWidget* parent)
@@ -47,7 +43,7 @@ AuthorWindow::AuthorWindow(const KeyStateTable& keyTable, QWidget* parent)
 
     photo->setObjectName(QStringLiteral("photo"));
     photo->setAccessibleName(QStringLiteral("Фотография автора"));
-    photo->setPicture(Photo(photoIndex));
+    photo->setPicture(ScreenPicture(QLatin1String(Photos[photoIndex]), this));
     photo->move(0, 0);
     SetHint(photo, QStringLiteral("Щелкните по картинке для смены фото"));
     connect(photo, &ClickableImage::clicked, this, Handler(this, &AuthorWindow::showNextPhoto));
@@ -89,7 +85,7 @@ void AuthorWindow::keyPressEvent(QKeyEvent* event) {
 
 void AuthorWindow::showNextPhoto() {
     photoIndex = (photoIndex + 1) % int(Photos.size());
-    photo->setPicture(Photo(photoIndex));
+    photo->setPicture(ScreenPicture(QLatin1String(Photos[photoIndex]), this));
 }
 
 void AuthorWindow::closeOnShiftEscape() {

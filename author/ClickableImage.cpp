@@ -6,7 +6,7 @@ ClickableImage::ClickableImage(QWidget* parent) : QLabel(parent) {}
 
 void ClickableImage::setPicture(const QPixmap& picture) {
     setPixmap(picture);
-    resize(picture.size());
+    resize(picture.deviceIndependentSize().toSize());
 }
 
 void ClickableImage::mousePressEvent(QMouseEvent* event) {

@@ -3,6 +3,7 @@
 #include "model/GameTitle.h"
 #include "ui/Fonts.h"
 #include "ui/Hint.h"
+#include "ui/ScreenPicture.h"
 #include "ui_HelpWindow.h"
 
 #include <QKeyEvent>
@@ -49,8 +50,7 @@ bool IsEnter(const QKeyEvent* event) {
 HelpWindow::HelpWindow(QWidget* parent) : FixedDialog(parent), ui(std::make_unique<Ui::HelpWindow>()) {
     Q_INIT_RESOURCE(help);
     ui->setupUi(this);
-    // Read as the PNG it is: no look through every image format there is.
-    ui->picture->setPixmap(QPixmap(QStringLiteral(":/help/help.png"), "PNG"));
+    ui->picture->setPixmap(ScreenPicture(QStringLiteral(":/help/help.png"), this));
     setClientSize(width(), height());
     setFont(SansSerifFont(PointsToPixels(8)));
     ui->helpText->setFont(SansSerifFont(16, true));

@@ -4,6 +4,7 @@
 #include "app/SplashWindow.h"
 #include "game/GameWindow.h"
 #include "storage/HistoryLog.h"
+#include "support/ShownPicture.h"
 #include "support/TempFolder.h"
 
 #include <QLabel>
@@ -145,3 +146,10 @@ TEST_F(ClosingWindow, TheEndComesAfterExactly255Steps) {
 }
 
 }  // namespace
+
+TEST(HighDensityPictures, TheSplashPictureIsShownOneToOne) {
+    QWidget game;
+    SplashWindow splash{[&game]() -> QWidget& { return game; }};
+    splash.show();
+    ExpectPictureShownOneToOne(&splash.picture(), QStringLiteral(":/splash/splash.png"));
+}

@@ -5,6 +5,7 @@
 #include "author/AuthorText.h"
 #include "author/AuthorWindow.h"
 #include "author/ClickableImage.h"
+#include "support/ShownPicture.h"
 #include "ui/KeyState.h"
 
 #include <gtest/gtest.h>
@@ -181,3 +182,10 @@ TEST_F(AuthorWindowTest, WhatClosesIt) {
 }
 
 }  // namespace
+
+TEST(HighDensityPictures, ThePhotographIsShownOneToOne) {
+    KeyStateTable keyTable;
+    AuthorWindow window(keyTable);
+    window.show();
+    ExpectPictureShownOneToOne(Part<ClickableImage>(&window, "photo"), QStringLiteral(":/author/photo1.png"));
+}

@@ -1,6 +1,7 @@
 #include "dialogs/HelpWindow.h"
 #include "support/Modal.h"
 #include "support/QtPrinting.h"
+#include "support/ShownPicture.h"
 
 #include <gtest/gtest.h>
 #include <QLabel>
@@ -114,4 +115,10 @@ TEST_F(HelpWindowTest, KeysOnTheFocusedButtonPressIt) {
                 window.close();
         });
     }
+}
+
+TEST(HighDensityPictures, TheHelpPictureIsShownOneToOne) {
+    HelpWindow window;
+    window.show();
+    ExpectPictureShownOneToOne(window.findChild<QLabel*>("picture"), QStringLiteral(":/help/help.png"));
 }

@@ -1,0 +1,29 @@
+#include "ui/ScreenPicture.h"
+
+#include <QWidget>
+
+namespace {
+
+QString TwiceAsDensePath(const QString& path) {
+    QString dense = path;
+    return dense.insert(path.lastIndexOf(u'.'), QLatin1String("@2x"));
+}
+
+}  // namespace
+
+QPixmap ScreenPicture(const QString& path, const QWidget* window) {
+    // Read as the PNGs they are: no look through every image format there is.
+    const QPixmap plain(path, "PNG");
+    const qreal ratio = window->devicePixelRatioF();
+    if (ratio <= 1)
+        return plain;
+    const QPixmap dense(TwiceAsDensePath(path), "PNG");
+    if (dense.isNull())
+        return plain;
+    if (ratio == dense.devicePixelRatio())
+        return dense;
+    QPixmap fitted = dense.scaled((QSizeF(plain.size()) * ratio).toSize(), Qt::IgnoreAspectRatio,
+                                  Qt::SmoothTransformation);
+    fitted.setDevicePixelRatio(ratio);
+    return fitted;
+}
