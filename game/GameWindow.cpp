@@ -8,6 +8,7 @@
 #include "ui/CentreOnScreen.h"
 #include "ui/ErrorGuard.h"
 #include "ui/Fonts.h"
+#include "ui/NoMaximise.h"
 #include "ui/PlatformAbilities.h"
 #include "ui/TimerPeriod.h"
 #include "ui_GameWindow.h"
@@ -65,6 +66,7 @@ void GameWindow::applyDesignedLook() {
     // widget's fixed size, and there is no maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    RefuseMaximise(this);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));

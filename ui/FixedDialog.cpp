@@ -1,6 +1,7 @@
 #include "ui/FixedDialog.h"
 
 #include "ui/CentreOnScreen.h"
+#include "ui/NoMaximise.h"
 #include "ui/WindowOwner.h"
 
 #include <QHideEvent>
@@ -9,7 +10,9 @@
 
 FixedDialog::FixedDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {}
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    RefuseMaximise(this);
+}
 
 void FixedDialog::setClientSize(int width, int height) {
     setFixedSize(width, height);

@@ -22,8 +22,8 @@ QPixmap ScreenPicture(const QString& path, const QWidget* window) {
         return plain;
     if (ratio == dense.devicePixelRatio())
         return dense;
-    QPixmap fitted = dense.scaled((QSizeF(plain.size()) * ratio).toSize(), Qt::IgnoreAspectRatio,
-                                  Qt::SmoothTransformation);
+    QPixmap fitted =
+        dense.scaled((QSizeF(plain.size()) * ratio).toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     fitted.setDevicePixelRatio(ratio);
     return fitted;
 }

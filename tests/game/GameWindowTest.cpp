@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTest>
+#include <QWindow>
 
 TEST_F(ShownGameWindow, CreationLaysOutA500FieldInAn800By500ClientArea) {
     EXPECT_EQ(window->centralWidget()->size(), QSize(800, 500));
@@ -77,6 +79,9 @@ TEST_F(ShownGameWindow, CannotBeResizedOrMaximised) {
     EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_TRUE(window->windowFlags() & Qt::WindowCloseButtonHint);
+    // Asked anyway, as Qt's own title bar on Wayland asks it: taken back.
+    window->windowHandle()->setWindowStates(Qt::WindowMaximized);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !(window->windowHandle()->windowStates() & Qt::WindowMaximized); }));
 }
 
 TEST_F(ShownGameWindow, IsCentredOnTheScreenWhenShown) {

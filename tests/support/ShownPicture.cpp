@@ -1,12 +1,12 @@
 #include "support/ShownPicture.h"
 
 #include <gtest/gtest.h>
-#include <algorithm>
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
 
 void ExpectPictureShownOneToOne(const QWidget* picture, const QString& path) {
     QWidget* window = picture->window();
