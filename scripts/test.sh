@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test headless, phase by phase: the build,
 # the suite, the end-to-end game in a virtual X server and as a Wayland client
-# in headless sway, the game as a screen reader hears it (AT-SPI), the field
+# in headless sway (and on its output at scale 2), the game as a screen reader hears it (AT-SPI), the field
 # on high-density X screens, each fuzz target for a
 # bounded time, the suite again built with the address and
 # undefined-behaviour sanitizers, the Debian package (built, checked,
@@ -23,7 +23,7 @@ phase suite run_ctest --test-dir build -j2 -E '^(EndToEnd|HighDensityScreen)\.'
 phase end-to-end run_ctest --test-dir build -R '^EndToEnd\.(PlayGame|PlayerFiles)$'
 # A game replayed after lost keys passes, but is not kept quiet.
 cat build/e2e/replayed.txt 2>/dev/null || true
-phase "wayland end-to-end" run_ctest --test-dir build -R '^EndToEnd\.Wayland$'
+phase "wayland end-to-end" run_ctest --test-dir build -R '^EndToEnd\.Wayland'
 phase "screen reader" run_ctest --test-dir build -R '^EndToEnd\.ScreenReader$'
 phase "high density" run_ctest --test-dir build -R '^HighDensityScreen\.'
 phase fuzzing scripts/fuzz.sh

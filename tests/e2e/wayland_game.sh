@@ -13,32 +13,21 @@
 # (KV_WAYLAND_USER, "nobody" by default).
 #   wayland_game.sh <kvadrola executable> <output folder> <virtual_pointer executable>
 set -euo pipefail
-exe="$1"
 out="$2"
-pointer="$out/virtual_pointer"
-user="${KV_WAYLAND_USER:-nobody}"
-rm -rf "$out"
-mkdir -p "$out/game" "$out/runtime"
-cp "$exe" "$out/game/kvadrola"
-cp "$3" "$pointer"
-as_player=()
-if [ "$(id -u)" -eq 0 ]; then
-  chown -R "$user" "$out"
-  as_player=(setpriv "--reuid=$user" "--regid=$(id -g "$user")" --clear-groups)
-fi
-chmod 700 "$out/runtime"
-files="$out/game"
 source "$(dirname "$0")/helpers.sh"
+source "$(dirname "$0")/sway_session.sh"
+game_pid=""
+sway_pid=""
+trap 'kill $game_pid 2>/dev/null || true; kill $sway_pid 2>/dev/null || true' EXIT
+# A client may activate its own windows while they are visible (GNOME and KDE
+# let it by default; sway 1.7 only marks them urgent unless told so).
+start_sway "$1" 'output HEADLESS-1 resolution 1280x1024
+focus_on_window_activation smart'
+files="$out/game"
+pointer="$out/virtual_pointer"
+install -m 755 "$3" "$pointer"
 cp1251() { printf '%s' "$1" | iconv -f utf-8 -t cp1251; }
-player() {  # command...: in the player's Wayland session
-  "${as_player[@]}" env -i PATH=/usr/bin:/bin HOME="$out" XDG_RUNTIME_DIR="$out/runtime" LC_ALL=C.UTF-8 \
-    WAYLAND_DISPLAY="$display" SWAYSOCK="$sway_socket" "$@"
-}
-# The compositor's windows of a title, by id.
-windows_titled() { player swaymsg -t get_tree | jq --arg title "$1" '.. | objects | select(.pid? and .name == $title) | .id'; }
-shown() { [ -n "$(windows_titled "$1")" ]; }
 gone() { ! shown "$1"; }
-wait_window() { wait_until "$2" "no window \"$1\" within $2 s" shown "$1"; }
 wait_gone() { wait_until "$2" "window \"$1\" still open after $2 s" gone "$1"; }
 focus() { player swaymsg "[con_id=$(windows_titled "$1" | head -n 1)] focus" >/dev/null; }
 # Each wtype is a new virtual keyboard with its own key map: it waits until
@@ -50,12 +39,13 @@ keys_to() {  # title, wtype arguments...
 }
 # A left click at x, y of the content of the window of that title.
 click_in() {
-  local origin
-  origin=$(player swaymsg -t get_tree | jq -r --arg title "$1" \
-    'first(.. | objects | select(.pid? and .name == $title)) | "\(.rect.x + .window_rect.x) \(.rect.y + .window_rect.y)"')
-  [ -n "$origin" ] || fail "no window \"$1\" to click"
-  set -- "$@" $origin
-  player "$pointer" 1280x1024 click $(($4 + $2)) $(($5 + $3))
+  local at x y
+  at=$(content_of "$1")
+  [ -n "$at" ] || fail "no window \"$1\" to click"
+  x=${at%%,*}
+  y=${at#*,}
+  y=${y%% *}
+  player "$pointer" 1280x1024 click $((x + $2)) $((y + $3))
 }
 focused() { [ "$(player swaymsg -t get_tree | jq -r 'first(.. | objects | select(.focused? == true)) | .name')" = "$1" ]; }
 # The cursor the game last set: "hidden", or "shown" with a picture.
@@ -84,26 +74,9 @@ middle_brightness() {
     convert "$out/middle.png" -colorspace gray -format '%[fx:mean]\n' info:
 }
 
-# sway alone on a headless output, found by the socket it makes.
-# A client may activate its own windows while they are visible (GNOME and KDE
-# let it by default; sway 1.7 only marks them urgent unless told so).
-cat >"$out/sway.conf" <<'CONF'
-output HEADLESS-1 resolution 1280x1024
-focus_on_window_activation smart
-CONF
-"${as_player[@]}" env -i PATH=/usr/bin:/bin HOME="$out" XDG_RUNTIME_DIR="$out/runtime" WLR_BACKENDS=headless \
-  WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman sway -c "$out/sway.conf" >"$out/sway.log" 2>&1 &
-sway_pid=$!
-game_pid=""
-trap 'kill $game_pid 2>/dev/null || true; kill $sway_pid 2>/dev/null || true' EXIT
-sway_ready() { ls "$out"/runtime/sway-ipc.*.sock >/dev/null 2>&1 && ls "$out"/runtime/wayland-* >/dev/null 2>&1; }
-wait_until 10 "sway did not start" sway_ready
-sway_socket=$(ls "$out"/runtime/sway-ipc.*.sock)
-display=$(basename "$(ls "$out"/runtime/wayland-* | grep -v lock | head -n 1)")
-
 # The client's requests go to the log (lines that start with a time stamp);
 # anything else on standard error is a fault.
-player QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$files/kvadrola" 2>"$out/wayland.log" &
+player QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$game" 2>"$out/wayland.log" &
 game_pid=$!
 sleep 1.5
 wait_window 'Квадрола' 5
@@ -187,8 +160,7 @@ keys_to 'Квадрола' -P Shift_L -k k -p Shift_L -d 120 vadrol31415926
 wait_window "$author" 5
 owned_by_game "$author"
 fixed_size "$author"
-photo_shot() { player grim -g "$(player swaymsg -t get_tree | jq -r --arg title "$author" \
-  'first(.. | objects | select(.pid? and .name == $title)) | "\(.rect.x + .window_rect.x),\(.rect.y + .window_rect.y) 205x256"')" "$out/$1.png"; }
+photo_shot() { player grim -g "$(content_of "$author" | cut -d' ' -f1) 205x256" "$out/$1.png"; }
 photo_shot 05-photo1
 click_in "$author" 100 100
 sleep 0.5
