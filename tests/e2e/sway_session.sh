@@ -4,9 +4,13 @@
 # executable copied into "$out/game". Needs $out.
 #   start_sway <kvadrola executable> <sway configuration lines>
 # sets game (the copied executable) and sway_pid; player runs a command in the
-# player's Wayland session.
+# player's Wayland session. The game started into game_pid and sway end with
+# the script.
 start_sway() {
   local user="${KV_WAYLAND_USER:-nobody}"
+  game_pid=""
+  sway_pid=""
+  trap 'kill $game_pid 2>/dev/null || true; kill $sway_pid 2>/dev/null || true' EXIT
   rm -rf "$out"
   mkdir -p "$out/game" "$out/runtime"
   cp "$1" "$out/game/kvadrola"

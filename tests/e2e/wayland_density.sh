@@ -7,9 +7,6 @@ set -euo pipefail
 out="$2"
 source "$(dirname "$0")/helpers.sh"
 source "$(dirname "$0")/sway_session.sh"
-game_pid=""
-sway_pid=""
-trap 'kill $game_pid 2>/dev/null || true; kill $sway_pid 2>/dev/null || true' EXIT
 start_sway "$1" 'output HEADLESS-1 resolution 2560x2048 scale 2'
 player QT_QPA_PLATFORM=wayland "$game" 2>"$out/stderr.log" &
 game_pid=$!

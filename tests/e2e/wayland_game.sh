@@ -16,9 +16,6 @@ set -euo pipefail
 out="$2"
 source "$(dirname "$0")/helpers.sh"
 source "$(dirname "$0")/sway_session.sh"
-game_pid=""
-sway_pid=""
-trap 'kill $game_pid 2>/dev/null || true; kill $sway_pid 2>/dev/null || true' EXIT
 # A client may activate its own windows while they are visible (GNOME and KDE
 # let it by default; sway 1.7 only marks them urgent unless told so).
 start_sway "$1" 'output HEADLESS-1 resolution 1280x1024
