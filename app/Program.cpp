@@ -36,7 +36,7 @@ Program::Program(const std::optional<QString>& folder) : settingsFile(folder), h
     QApplication::setQuitOnLastWindowClosed(false);
     InstallFontFallback();
     InstallGameIcon();
-    KeepModalWindowAboveOwners();
+    GiveFocusBackToModalWindow();
 
     // A copy of the game killed while rewriting a file leaves its temporary copy behind.
     if (folder)

@@ -43,7 +43,7 @@ AuthorWindow::AuthorWindow(const KeyStateTable& keyTable, QWidget* parent)
 
     photo->setObjectName(QStringLiteral("photo"));
     photo->setAccessibleName(QStringLiteral("Фотография автора"));
-    photo->setPicture(ScreenPicture(QLatin1String(Photos[photoIndex]), this));
+    showPhoto();
     photo->move(0, 0);
     SetHint(photo, QStringLiteral("Щелкните по картинке для смены фото"));
     connect(photo, &ClickableImage::clicked, this, Handler(this, &AuthorWindow::showNextPhoto));
@@ -85,6 +85,10 @@ void AuthorWindow::keyPressEvent(QKeyEvent* event) {
 
 void AuthorWindow::showNextPhoto() {
     photoIndex = (photoIndex + 1) % int(Photos.size());
+    showPhoto();
+}
+
+void AuthorWindow::showPhoto() {
     photo->setPicture(ScreenPicture(QLatin1String(Photos[photoIndex]), this));
 }
 

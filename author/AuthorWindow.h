@@ -20,6 +20,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void showPhoto();  // the one photoIndex names, made for this window's screen
     void showNextPhoto();
     void closeOnShiftEscape();
 

@@ -1,17 +1,16 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test headless, phase by phase: the build,
 # the suite, the end-to-end game in a virtual X server and as a Wayland client
-# in headless sway (and on its output at scale 2), the game as a screen reader hears it (AT-SPI), the field
-# on high-density X screens, each fuzz target for a
-# bounded time, the suite again built with the address and
+# in headless sway (also on its output at scale 2), the game as a screen
+# reader hears it (AT-SPI), the field on high-density X screens, each fuzz
+# target for a bounded time, the suite again built with the address and
 # undefined-behaviour sanitizers, the Debian package (built, checked,
 # installed, played as an unprivileged user and removed), the install for the
-# user (found through its desktop entry and removed), and the Windows
-# version (cross-built, zipped, its suites run under Wine and the game played
-# under Wine in a virtual X server). Each phase opens
-# with a header line and the run closes with a summary; build output shows
-# only when a build fails, and of the tests only the failing ones and ctest's
-# closing lines.
+# user (found through its desktop entry and removed), and the Windows version
+# (cross-built, zipped, its suites run under Wine and the game played under
+# Wine in a virtual X server). Each phase opens with a header line and the run
+# closes with a summary; build output shows only when a build fails, and of
+# the tests only the failing ones and ctest's closing lines.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/phases.sh

@@ -13,17 +13,16 @@ QString TwiceAsDensePath(const QString& path) {
 
 QPixmap ScreenPicture(const QString& path, const QWidget* window) {
     // Read as the PNGs they are: no look through every image format there is.
-    const QPixmap plain(path, "PNG");
     const qreal ratio = window->devicePixelRatioF();
     if (ratio <= 1)
-        return plain;
+        return QPixmap(path, "PNG");
     const QPixmap dense(TwiceAsDensePath(path), "PNG");
     if (dense.isNull())
-        return plain;
+        return QPixmap(path, "PNG");
     if (ratio == dense.devicePixelRatio())
         return dense;
     QPixmap fitted =
-        dense.scaled((QSizeF(plain.size()) * ratio).toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        dense.scaled((dense.deviceIndependentSize() * ratio).toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     fitted.setDevicePixelRatio(ratio);
     return fitted;
 }

@@ -36,7 +36,7 @@ void AttachToOwner(QWidget* window) {
     window->windowHandle()->setTransientParent(owner ? owner->windowHandle() : nullptr);
 }
 
-void KeepModalWindowAboveOwners() {
+void GiveFocusBackToModalWindow() {
     QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, qGuiApp, [](QWindow* focused) {
         QWindow* modal = QGuiApplication::modalWindow();
         if (focused && modal && Owns(focused, modal))

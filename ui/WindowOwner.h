@@ -13,6 +13,7 @@ QWidget* CurrentOwner(const QWidget* window);
 void AttachToOwner(QWidget* window);
 
 // Gives the focus back to the modal window whenever a window that owns it
-// takes the focus: compositors that raise a clicked window over the dialogs
-// it owns (sway) would otherwise bury the dialog under the window it blocks.
-void KeepModalWindowAboveOwners();
+// takes the focus: a compositor that focuses a clicked window under a dialog
+// that blocks it (sway) would otherwise leave every key with a window that
+// ignores them.
+void GiveFocusBackToModalWindow();

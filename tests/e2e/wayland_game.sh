@@ -42,11 +42,15 @@ click_in() {
   x=${at%%,*}
   y=${at#*,}
   y=${y%% *}
-  player "$pointer" 1280x1024 click $((x + $2)) $((y + $3))
+  player "$pointer" 1280x1024 $((x + $2)) $((y + $3))
 }
 focused() { [ "$(player swaymsg -t get_tree | jq -r 'first(.. | objects | select(.focused? == true)) | .name')" = "$1" ]; }
 # The cursor the game last set: "hidden", or "shown" with a picture.
 cursor() { grep -o 'wl_pointer@[0-9]*\.set_cursor([^)]*)' "$out/wayland.log" | tail -n 1 | grep -q 'nil' && echo hidden || echo shown; }
+defeat_line() {  # line number
+  sed -n "$1p" "$history" | LC_ALL=C grep -a -q -P "^$(cp1251 '   Поражение! Ошибка') -\d+ $(cp1251 'пикселов!')\r$" ||
+    fail "defeat line: $(sed -n "$1p" "$history" | od -c | head)"
+}
 wait_line() { wait_until "$3" "$1 has fewer than $2 lines after $3 s" has_lines "$1" "$2"; }
 # The toplevel of that title was given the game window as its parent.
 toplevel_titled() { grep -F ".set_title(\"$1\")" "$out/wayland.log" | tail -n 1 | grep -o 'xdg_toplevel@[0-9]*'; }
@@ -106,13 +110,12 @@ keys_to 'Квадрола' -k space
 sleep 0.3
 keys_to 'Квадрола' -k Return
 wait_line "$history" 2 5
-sed -n 2p "$history" | LC_ALL=C grep -a -q -P "^$(cp1251 '   Поражение! Ошибка') -\d+ $(cp1251 'пикселов!')\r$" ||
-  fail "defeat line: $(sed -n 2p "$history" | od -c | head)"
+defeat_line 2
 grim_shot 03-decided
 
 # A game by clicks: the first memorises and the pointer is hidden over the
-# shrinking square; it comes back when the pointer moves; the second click
-# stops the square at once.
+# shrinking square; the second stops the square at once, and the pointer is
+# shown again.
 keys_to 'Квадрола' -k F2
 sleep 0.5
 click_in 'Квадрола' 250 250
@@ -120,8 +123,7 @@ wait_until 3 "the pointer is not hidden while the square shrinks" [ "$(cursor)" 
 click_in 'Квадрола' 260 260
 wait_line "$history" 3 5
 [ "$(cursor)" = shown ] || fail "the pointer is still hidden after the game"
-sed -n 3p "$history" | LC_ALL=C grep -a -q -P "^$(cp1251 '   Поражение! Ошибка') -\d+ $(cp1251 'пикселов!')\r$" ||
-  fail "defeat line after clicks: $(sed -n 3p "$history" | od -c | head)"
+defeat_line 3
 
 # The settings dialog, applied as it stands with Enter; the help window.
 settings='Параметры игры (настройки игры)'

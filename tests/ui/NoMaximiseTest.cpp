@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 #include <QTest>
 #include <QWindow>
-#include <memory>
 
 namespace {
 

@@ -71,7 +71,7 @@ TEST(WindowOwner, TheModalWindowOnTopOwnsWhatOpensOverIt) {
 // A window that takes the focus while a dialog it owns blocks it hands the
 // focus back to the dialog, so that keys reach the window that can take them.
 TEST(WindowOwner, AnOwnerThatTakesTheFocusGivesItBackToItsModalDialog) {
-    KeepModalWindowAboveOwners();
+    GiveFocusBackToModalWindow();
     QWidget game;
     game.show();
     FixedDialog dialog;

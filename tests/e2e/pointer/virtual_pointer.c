@@ -1,7 +1,7 @@
 // A pointer for the Wayland end-to-end game, made through wlroots' virtual
-// pointer protocol: moves the seat's pointer to a point of the output layout,
-// and clicks the left button there when asked.
-//   virtual_pointer <layout width>x<layout height> move|click <x> <y>
+// pointer protocol: moves the seat's pointer to a point of the output layout
+// and clicks the left button there.
+//   virtual_pointer <layout width>x<layout height> <x> <y>
 #include <linux/input-event-codes.h>
 #include <stdint.h>
 #include <stdio.h>
@@ -49,17 +49,14 @@ static void Settle(struct wl_display* display) {
 }
 
 static int Usage(void) {
-    fputs("usage: virtual_pointer <width>x<height> move|click <x> <y>\n", stderr);
+    fputs("usage: virtual_pointer <width>x<height> <x> <y>\n", stderr);
     return 2;
 }
 
 int main(int argc, char** argv) {
     unsigned width, height, x, y;
-    if (argc != 5 || sscanf(argv[1], "%ux%u", &width, &height) != 2 || sscanf(argv[3], "%u", &x) != 1 ||
-        sscanf(argv[4], "%u", &y) != 1 || x >= width || y >= height)
-        return Usage();
-    const int click = strcmp(argv[2], "click") == 0;
-    if (!click && strcmp(argv[2], "move") != 0)
+    if (argc != 4 || sscanf(argv[1], "%ux%u", &width, &height) != 2 || sscanf(argv[2], "%u", &x) != 1 ||
+        sscanf(argv[3], "%u", &y) != 1 || x >= width || y >= height)
         return Usage();
 
     struct wl_display* display = wl_display_connect(NULL);
@@ -79,14 +76,12 @@ int main(int argc, char** argv) {
     zwlr_virtual_pointer_v1_motion_absolute(pointer, NowMilliseconds(), x, y, width, height);
     zwlr_virtual_pointer_v1_frame(pointer);
     Settle(display);
-    if (click) {
-        zwlr_virtual_pointer_v1_button(pointer, NowMilliseconds(), BTN_LEFT, WL_POINTER_BUTTON_STATE_PRESSED);
-        zwlr_virtual_pointer_v1_frame(pointer);
-        Settle(display);
-        zwlr_virtual_pointer_v1_button(pointer, NowMilliseconds(), BTN_LEFT, WL_POINTER_BUTTON_STATE_RELEASED);
-        zwlr_virtual_pointer_v1_frame(pointer);
-        Settle(display);
-    }
+    zwlr_virtual_pointer_v1_button(pointer, NowMilliseconds(), BTN_LEFT, WL_POINTER_BUTTON_STATE_PRESSED);
+    zwlr_virtual_pointer_v1_frame(pointer);
+    Settle(display);
+    zwlr_virtual_pointer_v1_button(pointer, NowMilliseconds(), BTN_LEFT, WL_POINTER_BUTTON_STATE_RELEASED);
+    zwlr_virtual_pointer_v1_frame(pointer);
+    Settle(display);
 
     zwlr_virtual_pointer_v1_destroy(pointer);
     zwlr_virtual_pointer_manager_v1_destroy(manager);
