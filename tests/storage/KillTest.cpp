@@ -18,6 +18,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QThread>
+#include <iostream>
 #include <optional>
 #include "support/QtPrinting.h"
 
@@ -59,24 +60,55 @@ QByteArray BytesFrom(const QString& path, qint64 offset) {
 }
 
 // Starts the helper and, once the file's size shows it at work, waits a
-// random 0 to 4 ms more and ends it as kill -9 does. False when it never got
-// going.
-bool KillAtWork(const QString& path, const QStringList& arguments, const QStringList& wrapper) {
+// random 0 to 4 ms more and ends it as kill -9 does. Empty when it was
+// killed at work, else what became of it.
+QString KillAtWork(const QString& path, const QStringList& arguments, const QStringList& wrapper) {
     const qint64 before = QFileInfo(path).size();
     QProcess writer;
     StartHelper(writer, arguments, wrapper);
     if (!writer.waitForStarted())
-        return false;
+        return QStringLiteral("did not start: ") + writer.errorString();
     QElapsedTimer waiting;
     waiting.start();
     bool going = false;
-    while (!going && writer.state() == QProcess::Running && waiting.elapsed() < 30000)
+    // Only the file is watched here: a process's state is brought up to date
+    // by a wait, and waiting while a Wine helper starts slows its start.
+    while (!going && waiting.elapsed() < 30000)
         going = QFileInfo(path).size() != before;
+    if (!going) {
+        const bool ended = writer.waitForFinished(0);
+        writer.kill();
+        writer.waitForFinished();
+        return ended ? QStringLiteral("ended without writing, exit status %1, code %2: %3")
+                           .arg(writer.exitStatus())
+                           .arg(writer.exitCode())
+                           .arg(QString::fromLocal8Bit(writer.readAllStandardError()))
+                     : QStringLiteral("wrote nothing in 30 s");
+    }
     QThread::usleep(QRandomGenerator::global()->bounded(4000));
     writer.kill();
     writer.waitForFinished();
-    return going;
+    return {};
 }
+
+// A helper that did no work leaves the file as it was, and the round's checks
+// hold. Under Wine one now and then never gets to its first write (seen once
+// in some thousands of starts), so a few such rounds pass, each named in the
+// output; more fail the test.
+class IdleHelpers {
+public:
+    // False once more helpers than allowed did no work.
+    bool allow(const QString& failure) {
+        if (failure.isEmpty())
+            return true;
+        std::cerr << "a helper did no work: " << failure.toStdString() << '\n';
+        return ++idle <= Allowed;
+    }
+
+private:
+    static constexpr int Allowed = 3;
+    int idle = 0;
+};
 
 TEST(KilledWriter, AnAppenderLeavesTheOldHistoryAndWholeLinesNeverAPartOrANulByte) {
     TempFolder folder;
@@ -88,15 +120,16 @@ TEST(KilledWriter, AnAppenderLeavesTheOldHistoryAndWholeLinesNeverAPartOrANulByt
     folder.write(name, expected);
     const SharedInstallation installation(folder.path(), path);
     int linesAdded = 0;
+    IdleHelpers idle;
     for (int kill = 0; kill < Kills; ++kill) {
         const QString tag = QStringLiteral("k%1").arg(kill);
-        ASSERT_TRUE(
-            KillAtWork(path, {QStringLiteral("append"), path, tag, QStringLiteral("1000000")}, installation.wrapper()))
+        ASSERT_TRUE(idle.allow(
+            KillAtWork(path, {QStringLiteral("append"), path, tag, QStringLiteral("1000000")}, installation.wrapper())))
             << "kill " << kill;
         // Earlier rounds are checked whole at the end; each round's own lines here.
         QByteArray added = BytesFrom(path, expected.size());
         ASSERT_FALSE(added.contains('\0')) << "kill " << kill;
-        if (!added.endsWith("\r\n")) {
+        if (!added.isEmpty() && !added.endsWith("\r\n")) {
             // The kernel copies a write page by page and stops between pages
             // for kill -9, so a line that crosses a page boundary can be cut
             // there, and only there. The next append starts with a line end
@@ -132,9 +165,10 @@ TEST(KilledWriter, AnInPlaceRewriteLeavesNoNulByteAndTheNextStartMendsTheFile) {
     const SharedInstallation installation(folder.path(), path);
     if (!installation.holds())
         GTEST_SKIP() << "no folder that takes no new file: the file would be replaced, not rewritten in place";
+    IdleHelpers idle;
     for (int kill = 0; kill < Kills; ++kill) {
-        ASSERT_TRUE(
-            KillAtWork(path, {QStringLiteral("rewrite"), path, line, QStringLiteral("20")}, installation.wrapper()))
+        ASSERT_TRUE(idle.allow(
+            KillAtWork(path, {QStringLiteral("rewrite"), path, line, QStringLiteral("20")}, installation.wrapper())))
             << "kill " << kill;
         const QByteArray left = folder.read(name);
         ASSERT_FALSE(left.contains('\0')) << "kill " << kill;
