@@ -1,6 +1,23 @@
 # Sourced by the end-to-end scripts: failing with a message, a private X
-# server, and waiting for what the game does in its own time.
+# server, waiting for what the game does in its own time, and a folder that
+# another user can reach.
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# The output folder of a test that plays as `user`: `folder` when that user can
+# reach it, else a new folder under /tmp, kept like the build's own output (a
+# build inside a folder made by mktemp, mode 700, is out of that user's reach).
+folder_reachable_by() {  # user folder
+  local parent moved
+  parent=$(dirname "$2")
+  mkdir -p "$parent"
+  if setpriv --reuid="$(id -u "$1")" --regid="$(id -g "$1")" --clear-groups test -x "$parent"; then
+    echo "$2"
+    return
+  fi
+  moved=$(mktemp -d /tmp/kvadrola-e2e.XXXXXX)
+  chmod 755 "$moved"
+  echo "the user $1 cannot reach $parent: the files are in $moved" >&2
+  echo "$moved/$(basename "$2")"
+}
 # A private X server on the first free display, of the given screen size
 # (1280x1024 unless told): sets DISPLAY and xvfb_pid, for stop_xvfb. It is
 # not reset when its last client leaves: a client that only asks whether the

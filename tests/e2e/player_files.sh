@@ -14,11 +14,13 @@ if [ "$(id -u)" -ne 0 ] || ! command -v setpriv >/dev/null; then
   echo "playing as another user needs root and setpriv: skipped"
   exit 77
 fi
+source "$(dirname "$0")/helpers.sh"
+nobody=65534
+out=$(folder_reachable_by $nobody "$out")
 rm -rf "$out"
 mkdir -p "$out"
 chmod 755 "$out"
 
-source "$(dirname "$0")/helpers.sh"
 window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true; }
 shown() { [ -n "$(window "$1")" ]; }
 gone() { [ -z "$(window "$1")" ]; }
@@ -30,7 +32,6 @@ settings_form() {
 }
 entries() { ls -A "$1" | sort | tr '\n' ' '; }
 
-nobody=65534
 start_xvfb
 game_pid=""
 trap 'kill $game_pid 2>/dev/null || true; stop_xvfb' EXIT

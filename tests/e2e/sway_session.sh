@@ -1,7 +1,8 @@
 # Sourced by the Wayland end-to-end scripts, after helpers.sh: sway alone on a
 # headless output, run by an unprivileged player when run as root (sway
 # refuses root: KV_WAYLAND_USER, "nobody" by default), with the game's
-# executable copied into "$out/game". Needs $out.
+# executable copied into "$out/game". Needs $out, and may move it where the
+# player can reach it.
 #   start_sway <kvadrola executable> <sway configuration lines>
 # sets game (the copied executable) and sway_pid; player runs a command in the
 # player's Wayland session. The game started into game_pid and sway end with
@@ -11,6 +12,7 @@ start_sway() {
   game_pid=""
   sway_pid=""
   trap 'kill $game_pid 2>/dev/null || true; kill $sway_pid 2>/dev/null || true' EXIT
+  [ "$(id -u)" -ne 0 ] || out=$(folder_reachable_by "$user" "$out")
   rm -rf "$out"
   mkdir -p "$out/game" "$out/runtime"
   cp "$1" "$out/game/kvadrola"
