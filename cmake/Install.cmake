@@ -43,17 +43,20 @@ if(KV_SYSTEM_INSTALL)
   endforeach()
   install(FILES ${CMAKE_SOURCE_DIR}/resources/kvadrola.svg DESTINATION ${icons}/scalable/apps RENAME ${KV_ID}.svg)
 
-  # The manual page and the changelog go compressed, as Debian keeps them.
+  # The manual pages (English, and Russian where man looks under a Russian
+  # locale) and the changelog go compressed, as Debian keeps them.
   string(TIMESTAMP MAN_DATE "%Y-%m-%d")
   string(TIMESTAMP CHANGELOG_DATE "%a, %d %b %Y %H:%M:%S +0000" UTC)
   configure_file(${CMAKE_SOURCE_DIR}/resources/kvadrola.6 ${kv_staged}/kvadrola.6 @ONLY)
+  configure_file(${CMAKE_SOURCE_DIR}/resources/kvadrola.ru.6 ${kv_staged}/kvadrola.ru.6 @ONLY)
   configure_file(${CMAKE_SOURCE_DIR}/resources/changelog.in ${kv_staged}/changelog @ONLY)
+  set(kv_docs ${kv_staged}/kvadrola.6 ${kv_staged}/kvadrola.ru.6 ${kv_staged}/changelog)
+  list(TRANSFORM kv_docs APPEND .gz OUTPUT_VARIABLE kv_compressed)
   find_program(GZIP gzip REQUIRED)
-  add_custom_command(OUTPUT ${kv_staged}/kvadrola.6.gz ${kv_staged}/changelog.gz
-                     COMMAND ${GZIP} -9nkf ${kv_staged}/kvadrola.6 ${kv_staged}/changelog
-                     DEPENDS ${kv_staged}/kvadrola.6 ${kv_staged}/changelog)
-  add_custom_target(kv_compressed_docs ALL DEPENDS ${kv_staged}/kvadrola.6.gz ${kv_staged}/changelog.gz)
+  add_custom_command(OUTPUT ${kv_compressed} COMMAND ${GZIP} -9nkf ${kv_docs} DEPENDS ${kv_docs})
+  add_custom_target(kv_compressed_docs ALL DEPENDS ${kv_compressed})
   install(FILES ${kv_staged}/kvadrola.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+  install(FILES ${kv_staged}/kvadrola.ru.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/ru/man6 RENAME kvadrola.6.gz)
   install(FILES ${kv_staged}/changelog.gz ${CMAKE_SOURCE_DIR}/resources/copyright DESTINATION ${kv_docdir})
 elseif(WIN32)
   # Windows has no place for shared libraries: Qt's and the compiler's run-time
@@ -113,7 +116,8 @@ if(KV_SYSTEM_INSTALL)
 field. The frame disappears and a red square, as wide as the field, shrinks
 by two pixels a tick. Click again when both look equal: if the red square's
 edge falls on the blue frame the game is won, otherwise the error in pixels
-is shown. The game is in Russian and is played with the mouse or the
+is shown. The game speaks Russian and English, following the system's
+language or the player's choice, and is played with the mouse or the
 keyboard.")
   set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 elseif(WIN32)
