@@ -4,6 +4,7 @@
 // Windows a desktop is always there.
 #include <QtGlobal>
 #if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD) || defined(Q_OS_OPENBSD) || defined(Q_OS_NETBSD)
+#include "model/GameTitle.h"
 #include "sys/DisplayServer.h"
 #include "util/Paths.h"
 
@@ -71,10 +72,10 @@ bool PluginInstalled(const QString& name) {
 QString WhyNoX11() {
     const QString display = qEnvironmentVariable("DISPLAY");
     if (display.isEmpty())
-        return QStringLiteral("xcb: не задан DISPLAY");
+        return QCoreApplication::translate("DisplayCheck", "xcb: не задан DISPLAY");
     if (XServerAnswers(qgetenv("DISPLAY")))
         return QString();
-    return QStringLiteral("xcb: X-сервер DISPLAY=%1 недоступен").arg(Shown(display));
+    return QCoreApplication::translate("DisplayCheck", "xcb: X-сервер DISPLAY=%1 недоступен").arg(Shown(display));
 }
 
 QString WhyNoWayland() {
@@ -88,12 +89,12 @@ QString WhyNoWayland() {
     if (!display.startsWith(u'/')) {
         const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
         if (runtime.isEmpty())
-            return QStringLiteral("wayland: сокет %1 не найти без XDG_RUNTIME_DIR").arg(Shown(display));
+            return QCoreApplication::translate("DisplayCheck", "wayland: сокет %1 не найти без XDG_RUNTIME_DIR").arg(Shown(display));
         socket = PathInFolder(runtime, display);
     }
     if (WaylandCompositorListens(socket))
         return QString();
-    return QStringLiteral("wayland: нет композитора на %1").arg(Shown(socket));
+    return QCoreApplication::translate("DisplayCheck", "wayland: нет композитора на %1").arg(Shown(socket));
 }
 
 // Why the platform cannot open windows here; empty when it can. Platforms
@@ -101,7 +102,7 @@ QString WhyNoWayland() {
 QString WhyNoWindows(const QString& entry) {
     const QString name = entry.section(u':', 0, 0);
     if (!PluginInstalled(name))
-        return QStringLiteral("%1: платформа Qt не установлена").arg(Shown(name));
+        return QCoreApplication::translate("DisplayCheck", "%1: платформа Qt не установлена").arg(Shown(name));
     if (name.compare(QLatin1String("xcb"), Qt::CaseInsensitive) == 0)
         return WhyNoX11();
     if (name.startsWith(QLatin1String("wayland"), Qt::CaseInsensitive))
@@ -121,10 +122,10 @@ QString MissingDisplayMessage() {
     }
     if (reasons.isEmpty()) {
         const QString chosen = Shown(qEnvironmentVariable("QT_QPA_PLATFORM"));
-        reasons << QStringLiteral("QT_QPA_PLATFORM=%1 не называет платформы").arg(chosen);
+        reasons << QCoreApplication::translate("DisplayCheck", "QT_QPA_PLATFORM=%1 не называет платформы").arg(chosen);
     }
-    return QStringLiteral("Квадрола: окно открыть негде (%1); запустите игру в графическом сеансе.")
-        .arg(reasons.join(QStringLiteral("; ")));
+    return QCoreApplication::translate("DisplayCheck", "%1: окно открыть негде (%2); запустите игру в графическом сеансе.")
+        .arg(GameTitle(), reasons.join(QStringLiteral("; ")));
 }
 
 #else

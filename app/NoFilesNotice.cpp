@@ -2,13 +2,16 @@
 
 #include "ui/ErrorGuard.h"
 
+#include <QCoreApplication>
 #include <cstdio>
 
-const QString NoFilesMessage = QStringLiteral(
-    "Нет папки, в которую можно записать файлы Программа.ini и История.txt. "
-    "Игра продолжится, но настройки и история игр не будут сохранены");
+QString NoFilesMessage() {
+    return QCoreApplication::translate("NoFilesNotice",
+                                       "Нет папки, в которую можно записать файлы Программа.ini и История.txt. "
+                                       "Игра продолжится, но настройки и история игр не будут сохранены");
+}
 
 void ShowNoFilesNotice() {
-    std::fprintf(stderr, "%s.\n", NoFilesMessage.toUtf8().constData());
-    ShowErrorReport(NoFilesMessage);
+    std::fprintf(stderr, "%s.\n", NoFilesMessage().toUtf8().constData());
+    ShowErrorReport(NoFilesMessage());
 }

@@ -3,7 +3,8 @@
 // on without them.
 #include <QString>
 
-extern const QString NoFilesMessage;
+// The message, in the interface's language, without its full stop.
+QString NoFilesMessage();
 
 // Writes the message to standard error and shows it in the error box.
 void ShowNoFilesNotice();

@@ -5,6 +5,7 @@
 #include "app/SplashWindow.h"
 #include "author/KeySequenceWatcher.h"
 #include "dialogs/HelpWindow.h"
+#include "dialogs/LanguageDialog.h"
 #include "dialogs/SettingsDialog.h"
 #include "dialogs/StatisticsWindow.h"
 #include "game/GameWindow.h"
@@ -57,7 +58,7 @@ Program::~Program() = default;
 // values are read; a value beyond 64 bits is reported, and the values from it
 // on stay unread.
 void Program::loadFiles() {
-    settingsFile.load(GameTitle);
+    settingsFile.load();
     history.createIfMissing();
     Guarded([this] {
         settingsFile.readInto(settings);
@@ -79,6 +80,7 @@ void Program::buildHiddenWindows() {
     statistics = std::make_unique<StatisticsWindow>([this] { return FoundJournalPath(history.path()); });
     connect(game.get(), &GameWindow::statisticsRequested, this,
             [this] { statistics->openFor(game->game().playerName()); });
+    connect(game.get(), &GameWindow::languageRequested, this, [this] { ChooseInterfaceLanguage(game.get()); });
 }
 
 GameWindow& Program::gameWindow() {

@@ -30,7 +30,7 @@ SplashWindow::SplashWindow(GameWindowSource game, QWidget* parent)
     Q_INIT_RESOURCE(splash);
     ui->setupUi(this);
     // Without a title bar still: window lists and task bars show this name.
-    setWindowTitle(GameTitle);
+    setWindowTitle(GameTitle());
     ui->picture->setPixmap(ScreenPicture(QStringLiteral(":/splash/splash.png"), this));
     setFixedSize(size());
     CentreOnScreen(this);

@@ -6,6 +6,7 @@
 #include "storage/PlayerFolder.h"
 #include "util/Paths.h"
 
+#include <QCoreApplication>
 #include <cstdio>
 
 namespace {
@@ -14,8 +15,8 @@ const QString StatisticsOption = QStringLiteral("--statistics");
 const QString PlayerOption = QStringLiteral("--player=");
 
 QString ReasonText(JournalReadEnd end) {
-    return end == JournalReadEnd::Missing ? QStringLiteral("файл не найден / no such file")
-                                          : QStringLiteral("файл не удаётся прочитать / the file cannot be read");
+    return end == JournalReadEnd::Missing ? QCoreApplication::translate("StatisticsCommand", "файл не найден")
+                                          : QCoreApplication::translate("StatisticsCommand", "файл не удаётся прочитать");
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // Program entry: "--help", "--version" and "--statistics" are answered
 // without a window, and the first two without a file; Qt reads its own options; every other argument is ignored.
+// Whatever is printed or shown is in the language chosen at start.
 #include "app/CommandLine.h"
 #include "app/DisplayCheck.h"
+#include "app/InterfaceLanguage.h"
 #include "app/Program.h"
 #include "app/StatisticsCommand.h"
 #include "sys/Console.h"
@@ -11,11 +13,11 @@
 #include <QApplication>
 #include <cstdio>
 
-int main(int argc, char** argv) {
-    IgnoreFileSizeLimitSignal();
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << FromNativePath(argv[i]);
+namespace {
+
+// What is answered without a window: "--help" and "--version", the
+// statistics, and why no window can open here; none when the game is to start.
+std::optional<int> ConsoleAnswer(const QStringList& arguments) {
     if (const std::optional<QString> answer = CommandLineAnswer(arguments)) {
         PrintToParentConsole();
         std::fputs(answer->toUtf8().constData(), stdout);
@@ -29,7 +31,30 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", missing.toUtf8().constData());
         return 1;
     }
+    return std::nullopt;
+}
+
+bool AnsweredOnConsole(const QStringList& arguments) {
+    return CommandLineAnswer(arguments) || StatisticsRequestOf(arguments) || !MissingDisplayMessage().isEmpty();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    IgnoreFileSizeLimitSignal();
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << FromNativePath(argv[i]);
+    // Texts are translated only while an application object exists: a core
+    // one serves what is printed, and is gone before the game's own.
+    if (AnsweredOnConsole(arguments)) {
+        const QCoreApplication console(argc, argv);
+        const InterfaceTranslations language;
+        if (const std::optional<int> status = ConsoleAnswer(arguments))
+            return *status;
+    }
     QApplication app(argc, argv);
+    const InterfaceTranslations language;
     // Wayland compositors match the windows to the desktop entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kvadrola.Kvadrola"));
     return RunProgram();

@@ -36,16 +36,16 @@ AuthorWindow::AuthorWindow(const KeyStateTable& keyTable, QWidget* parent)
       keys(keyTable),
       photo(new ClickableImage(this)),
       biography(new QPlainTextEdit(this)),
-      closeButton(new QPushButton(QStringLiteral("Исчезни!"), this)) {
+      closeButton(new QPushButton(tr("Исчезни!", "the author window's close button"), this)) {
     RegisterAuthorPhotos();
     setWindowTitle(AuthorCredit());
     setFont(SansSerifFont(PointsToPixels(8)));
 
     photo->setObjectName(QStringLiteral("photo"));
-    photo->setAccessibleName(QStringLiteral("Фотография автора"));
+    photo->setAccessibleName(tr("Фотография автора"));
     showPhoto();
     photo->move(0, 0);
-    SetHint(photo, QStringLiteral("Щелкните по картинке для смены фото"));
+    SetHint(photo, tr("Щелкните по картинке для смены фото"));
     connect(photo, &ClickableImage::clicked, this, Handler(this, &AuthorWindow::showNextPhoto));
 
     biography->setObjectName(QStringLiteral("biography"));

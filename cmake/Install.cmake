@@ -111,6 +111,8 @@ if(KV_SYSTEM_INSTALL)
   set(CPACK_DEBIAN_PACKAGE_SECTION games)
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  # Qt's own texts (context menus, standard buttons) in Russian come from Qt's catalogues.
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
   # The summary above is the description's first line.
   set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "A blue square frame appears on a white field; memorise it and click the
 field. The frame disappears and a red square, as wide as the field, shrinks

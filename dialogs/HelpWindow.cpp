@@ -11,35 +11,9 @@
 
 namespace {
 
-// Who stands behind the program, as this build names it.
-const QString AuthorCredit = QStringLiteral("Команда «Квадрола»");
 const QString TeamMail = QStringLiteral("team@kvadrola.example");
 const QString HelpMail = QStringLiteral("help@kvadrola.example");
 const QString WebSite = QStringLiteral("https://kvadrola.example");
-
-// One entry per line of the help; %1 the title, %2 the credit, %3 and %4 the
-// e-mail addresses, %5 the web site.
-const QStringList HelpLines = {
-    QStringLiteral("Игра \"%1\""),
-    QString(),
-    QStringLiteral("Цель игры:"),
-    QStringLiteral("Угадать размер квадрата."),
-    QString(),
-    QStringLiteral("Правила игры:"),
-    QStringLiteral("На игровом поле появится синий квадрат. Ваша задача состоит в том, что надо запомнить "
-                   "размер этого квадрата. После щелчка мыши на игровом поле начнет уменьшаться красный "
-                   "квадрат. Вам необходимо щелкнуть мышью тогда, когда размеры синего и красного квадратов "
-                   "совпадут."),
-    QString(),
-    QStringLiteral("Авторские права:"),
-    QStringLiteral("%2"),
-    QStringLiteral("E-mail: %3, %4"),
-    QStringLiteral("Сайт: %5"),
-    QString(),
-    QStringLiteral("Свойства этой программы:"),
-    QStringLiteral("Дата создания: 25.08.2014"),
-    QStringLiteral("Дата изменения: 25.08.2014"),
-};
 
 bool IsEnter(const QKeyEvent* event) {
     return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
@@ -54,14 +28,37 @@ HelpWindow::HelpWindow(QWidget* parent) : FixedDialog(parent), ui(std::make_uniq
     setClientSize(width(), height());
     setFont(SansSerifFont(PointsToPixels(8)));
     ui->helpText->setFont(SansSerifFont(16, true));
-    SetHint(ui->closeButton, QStringLiteral("То же самое, что и кнопка \"OK\""));
+    SetHint(ui->closeButton, tr("То же самое, что и кнопка \"OK\""));
     setFirstFocus(ui->helpText);
     connect(ui->closeButton, &QPushButton::clicked, this, &HelpWindow::accept);
 
-    setWindowTitle(QStringLiteral("Справка по программе \"%1\"").arg(GameTitle));
+    setWindowTitle(tr("Справка по программе \"%1\"").arg(GameTitle()));
     // Lines end in a lone CR, which the text view takes as a line break.
-    ui->helpText->setPlainText(
-        HelpLines.join(QLatin1Char('\r')).arg(GameTitle, AuthorCredit, TeamMail, HelpMail, WebSite));
+    ui->helpText->setPlainText(helpLines().join(QLatin1Char('\r')));
+}
+
+QStringList HelpWindow::helpLines() {
+    return {
+        tr("Игра \"%1\"").arg(GameTitle()),
+        QString(),
+        tr("Цель игры:"),
+        tr("Угадать размер квадрата."),
+        QString(),
+        tr("Правила игры:"),
+        tr("На игровом поле появится синий квадрат. Ваша задача состоит в том, что надо запомнить "
+           "размер этого квадрата. После щелчка мыши на игровом поле начнет уменьшаться красный "
+           "квадрат. Вам необходимо щелкнуть мышью тогда, когда размеры синего и красного квадратов "
+           "совпадут."),
+        QString(),
+        tr("Авторские права:"),
+        tr("Команда «Квадрола»", "who holds the copyright"),
+        tr("E-mail: %1, %2").arg(TeamMail, HelpMail),
+        tr("Сайт: %1", "the game's web site").arg(WebSite),
+        QString(),
+        tr("Свойства этой программы:"),
+        tr("Дата создания: 25.08.2014"),
+        tr("Дата изменения: 25.08.2014"),
+    };
 }
 
 HelpWindow::~HelpWindow() = default;

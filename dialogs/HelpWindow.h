@@ -3,6 +3,7 @@
 // authors and the program's dates. Its texts are built once, at creation.
 #include "ui/FixedDialog.h"
 
+#include <QStringList>
 #include <memory>
 
 namespace Ui {
@@ -19,5 +20,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // One entry per line of the help text.
+    static QStringList helpLines();
+
     std::unique_ptr<Ui::HelpWindow> ui;
 };

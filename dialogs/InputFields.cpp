@@ -30,6 +30,7 @@ QString InputValue(const QString& caption, const QString& prompt, const QString&
 }
 
 QString AskPlayerName() {
-    return InputValue(QStringLiteral("Ввод имени"), QStringLiteral("В поле ввода введите Ваше имя:"), QString(),
+    return InputValue(QCoreApplication::translate("NamePrompt", "Ввод имени", "the name prompt's caption"),
+                      QCoreApplication::translate("NamePrompt", "В поле ввода введите Ваше имя:"), QString(),
                       QStringLiteral(">x<xxxxxxxxxxxxxxxxx;_"), QChar());
 }

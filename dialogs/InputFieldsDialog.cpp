@@ -42,7 +42,7 @@ InputFieldsDialog::InputFieldsDialog(const InputRequest& request) {
         MaxOf({1, int(request.prompts.size()), int(request.initialTexts.size()), int(request.masks.size())});
     const int buttonCount = MinOf({fieldCount, int(request.buttonHandlers.size())});
 
-    setWindowTitle(request.caption.isEmpty() ? GameTitle : request.caption);
+    setWindowTitle(request.caption.isEmpty() ? GameTitle() : request.caption);
     setFont(SansSerifFont(PointsToPixels(8)));
 
     int width = LeastFieldWidth;
@@ -76,10 +76,10 @@ InputFieldsDialog::InputFieldsDialog(const InputRequest& request) {
 
     const int clientWidth = width + 2 * Gap;
     const int buttonsTop = Bottom(fields.last()) + Gap;
-    QPushButton* ok = AddButton(this, QStringLiteral("OK"), clientWidth / 2 - ButtonWidth - 4, buttonsTop);
+    QPushButton* ok = AddButton(this, tr("OK"), clientWidth / 2 - ButtonWidth - 4, buttonsTop);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, Handler(this, &InputFieldsDialog::acceptFields));
-    QPushButton* cancel = AddButton(this, QStringLiteral("Отмена"), clientWidth / 2 + 4, buttonsTop);
+    QPushButton* cancel = AddButton(this, tr("Отмена"), clientWidth / 2 + 4, buttonsTop);
     connect(cancel, &QPushButton::clicked, this, &InputFieldsDialog::reject);
     setClientSize(clientWidth, Bottom(ok) + Gap);
     setFirstFocus(fields.first());
@@ -99,5 +99,5 @@ void InputFieldsDialog::acceptFields() {
             return;
         }
     }
-    ShowMessageBox(QString(), QStringLiteral("Пожалуйста, введите требуемые данные!"));
+    ShowMessageBox(QString(), tr("Пожалуйста, введите требуемые данные!"));
 }

@@ -9,7 +9,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString text = FromCp1251(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
-    const QStringList lines = SettingsTemplate(SplitLines(text), QStringLiteral("Квадрола"));
+    const QStringList lines = SettingsTemplate(SplitLines(text));
     if (lines.size() != 6 || !lines[3].startsWith(KeySquareSize) || !lines[4].startsWith(KeyFrameWidth) ||
         !lines[5].startsWith(KeyTickInterval))
         std::abort();

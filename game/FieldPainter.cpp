@@ -1,10 +1,12 @@
 #include "game/FieldPainter.h"
 
 #include "model/GameTitle.h"
+#include "model/StatusTexts.h"
 #include "ui/FieldView.h"
 #include "ui/Fonts.h"
 #include "util/Numbers.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <variant>
 
@@ -69,16 +71,17 @@ QStringList Lines(const Drawing&) {
 }
 
 QStringList Lines(const WelcomeScreen&) {
-    return {QStringLiteral("Добро пожаловать в игру"), GameTitle};
+    return {QCoreApplication::translate("Field", "Добро пожаловать в игру"), GameTitle()};
 }
 
 QStringList Lines(const VictoryTexts& texts) {
-    return {QStringLiteral("УРА! %1,").arg(texts.playerName), QStringLiteral("Вы верно угадали размер квадрата!!!")};
+    return {QCoreApplication::translate("Field", "УРА! %1,").arg(ShownPlayerName(texts.playerName)),
+            QCoreApplication::translate("Field", "Вы верно угадали размер квадрата!!!")};
 }
 
 QStringList Lines(const DefeatTexts& texts) {
-    return {QStringLiteral("Увы! %1, Вы проиграли!").arg(texts.playerName),
-            QStringLiteral("Ошибка %1 пикселов!").arg(texts.error)};
+    return {QCoreApplication::translate("Field", "Увы! %1, Вы проиграли!").arg(ShownPlayerName(texts.playerName)),
+            QCoreApplication::translate("Field", "Ошибка %n пикселов!", "the error in pixels, signed", texts.error)};
 }
 
 void Paint(FieldView& field, const WelcomeScreen& welcome) {

@@ -35,8 +35,8 @@ GameWindow::GameWindow(const GameSettings& settings, HistoryLog& historyLog, QWi
     : QMainWindow(parent), ui(std::make_unique<Ui::GameWindow>()), model(settings), history(historyLog) {
     ui->setupUi(this);
     applyDesignedLook();
-    setWindowTitle(GameTitle);
-    ui->statusLabel->setCaption(NoPlayerText);
+    setWindowTitle(GameTitle());
+    ui->statusLabel->setCaption(NoPlayerText());
     ui->keysHintLabel->setCaption(QString());
     // The field has the keyboard, so a screen reader follows what it shows.
     ui->field->setFocusPolicy(Qt::StrongFocus);
@@ -87,6 +87,8 @@ void GameWindow::connectHandlers() {
     connect(ui->exitAction, &QAction::triggered, this, &QWidget::close);
     connect(ui->helpAction, &QAction::triggered, this, Handler(this, &GameWindow::openHelp), Qt::QueuedConnection);
     connect(ui->statisticsAction, &QAction::triggered, this, Handler(this, &GameWindow::openStatistics),
+            Qt::QueuedConnection);
+    connect(ui->languageAction, &QAction::triggered, this, Handler(this, &GameWindow::chooseLanguage),
             Qt::QueuedConnection);
     connect(ui->field, &FieldView::pressed, this, Handler(this, &GameWindow::onFieldPressed));
     // The click without a mouse: only while this window is active, so never
@@ -139,6 +141,10 @@ void GameWindow::openHelp() {
 
 void GameWindow::openStatistics() {
     returnToIdleAround(&GameWindow::statisticsRequested);
+}
+
+void GameWindow::chooseLanguage() {
+    returnToIdleAround(&GameWindow::languageRequested);
 }
 
 void GameWindow::returnToIdleAround(void (GameWindow::*request)()) {

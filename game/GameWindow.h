@@ -37,6 +37,7 @@ public:
     void openSettings();    // "Параметры...", F5
     void openHelp();        // "Вызов справки...", F1
     void openStatistics();  // "Статистика...", F3
+    void chooseLanguage();  // "Язык интерфейса..."
     void onTick();
     void onFieldPressed();
 
@@ -46,6 +47,7 @@ signals:
     void settingsRequested();
     void helpRequested();
     void statisticsRequested();
+    void languageRequested();
 
 protected:
     void showEvent(QShowEvent* event) override;

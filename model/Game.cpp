@@ -4,7 +4,6 @@ namespace {
 
 // The tick that brings the red square to this side or below presses for the player.
 const qint32 AutoPressSize = 10;
-const QString DefaultPlayerName = QStringLiteral("Игрок");
 
 // The name stands on one line of the status label and of the history: line
 // breaks that reached the answer (a paste) are dropped.
@@ -15,6 +14,8 @@ QString OneLine(QString name) {
 }
 
 }  // namespace
+
+const QString Game::DefaultPlayerName = QStringLiteral("Игрок");
 
 HistoryEvent Game::settlePlayerName(const QString& answer) {
     name = OneLine(answer);

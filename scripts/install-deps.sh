@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that are missing: those that building and
-# playing the game need; with "package" also what building the Debian package
-# needs; with "windows" also what building the Windows version and running its
+# playing the game need (Qt's translation tools and Qt's own catalogues among
+# them); with "package" also what building the Debian package needs; with "windows" also what building the Windows version and running its
 # suites and its game under Wine need (the cross compiler, GoogleTest's
 # source, Wine, the tools that fetch Qt's source, the virtual X server); with "test" also everything the test command
 # needs (the suites, the virtual X server, the fuzzers, the checks of the
@@ -11,6 +11,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-wayland libgl-dev libxcb1-dev
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   fonts-dejavu-core
 )
 case "${1:-}" in

@@ -2,7 +2,8 @@
 # Builds everything and runs every test headless, phase by phase: the build,
 # the suite, the end-to-end game in a virtual X server and as a Wayland client
 # in headless sway (also on its output at scale 2), the game as a screen
-# reader hears it (AT-SPI), the field on high-density X screens, each fuzz
+# reader hears it (AT-SPI), the game in Russian and in English, the catalogues
+# up to date and translated, the field on high-density X screens, each fuzz
 # target for a bounded time, the suite again built with the address and
 # undefined-behaviour sanitizers, the Debian package (built, checked,
 # installed, played as an unprivileged user and removed), the install for the
@@ -24,6 +25,8 @@ phase end-to-end run_ctest --test-dir build -R '^EndToEnd\.(PlayGame|PlayerFiles
 cat build/e2e/replayed.txt 2>/dev/null || true
 phase "wayland end-to-end" run_ctest --test-dir build -R '^EndToEnd\.Wayland'
 phase "screen reader" run_ctest --test-dir build -R '^EndToEnd\.ScreenReader$'
+phase languages run_ctest --test-dir build -R '^EndToEnd\.Languages$'
+phase translations scripts/update-translations.sh --check
 phase "high density" run_ctest --test-dir build -R '^HighDensityScreen\.'
 phase fuzzing scripts/fuzz.sh
 phase "sanitizer build" quietly scripts/sanitize.sh build

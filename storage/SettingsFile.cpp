@@ -9,10 +9,10 @@ const QString SettingsFile::FileName = QStringLiteral("Программа.ini");
 
 SettingsFile::SettingsFile(const std::optional<QString>& folder) : filePath(PathInFolder(folder, FileName)) {}
 
-void SettingsFile::load(const QString& title) {
+void SettingsFile::load() {
     QStringList read;
     const ReadResult result = ReadLines(read, filePath);
-    fileLines = SettingsTemplate(read, title);
+    fileLines = SettingsTemplate(read);
     if (result != ReadResult::Unreadable)
         WriteLineFile(fileLines, filePath);
 }

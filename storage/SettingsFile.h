@@ -15,10 +15,10 @@ public:
     const QString& path() const { return filePath; }
     const QStringList& lines() const { return fileLines; }
 
-    // Reads the file, brings it to its normal form headed by `title` and
-    // writes it back; a file that exists but could not be read is left as it
-    // is rather than overwritten with defaults.
-    void load(const QString& title);
+    // Reads the file, brings it to its normal form and writes it back; a
+    // file that exists but could not be read is left as it is rather than
+    // overwritten with defaults.
+    void load();
 
     // The three values in order, each the low 32 bits of its number or its
     // default. A number beyond 64 bits throws ConvertError, leaving the

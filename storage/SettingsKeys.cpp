@@ -27,9 +27,9 @@ void SetKeyValue(QStringList& lines, const QString& key, const QString& value) {
         lines[index] = key + value;
 }
 
-QStringList SettingsTemplate(const QStringList& lines, const QString& title) {
+QStringList SettingsTemplate(const QStringList& lines) {
     return {
-        QStringLiteral("[Программа: %1]").arg(title),         QString(),
+        QStringLiteral("[Программа: Квадрола]"),              QString(),
         QStringLiteral("[Настройки пользователя программы]"), KeyLine(lines, KeySquareSize, DefaultSquareSize),
         KeyLine(lines, KeyFrameWidth, DefaultFrameWidth),     KeyLine(lines, KeyTickInterval, DefaultTickInterval),
     };

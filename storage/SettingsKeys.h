@@ -19,5 +19,7 @@ QString KeyLine(const QStringList& lines, const QString& key, const QString& fal
 // Replaces the key's line by key + value, or appends it as the last line.
 void SetKeyValue(QStringList& lines, const QString& key, const QString& value);
 
-// The six-line normalised form of a settings file read as `lines`.
-QStringList SettingsTemplate(const QStringList& lines, const QString& title);
+// The six-line normalised form of a settings file read as `lines`. Its
+// header names the program in Russian whatever the interface's language: the
+// file's bytes are the same for every player.
+QStringList SettingsTemplate(const QStringList& lines);

@@ -3,6 +3,7 @@
 #include "sys/TimeSeparatorRule.h"
 
 #include <windows.h>
+#include <QLocale>
 #include <QString>
 
 QChar TimeSeparator() {
@@ -12,4 +13,12 @@ QChar TimeSeparator() {
     if (length <= 1)
         return QLatin1Char(':');
     return TimeSeparatorOrColon(QString::fromWCharArray(separator, length - 1));
+}
+
+QStringList PreferredLanguages() {
+    // Qt reads the user's display languages (GetUserPreferredUILanguages) in order.
+    QStringList languages;
+    for (QString language : QLocale::system().uiLanguages())
+        languages << language.replace(QLatin1Char('-'), QLatin1Char('_'));
+    return languages;
 }

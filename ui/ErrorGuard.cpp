@@ -10,7 +10,7 @@ void ShowErrorReport(const QString& message) {
     QString text = message;
     if (!text.endsWith(QLatin1Char('.')))
         text += QLatin1Char('.');
-    QMessageBox box(QMessageBox::Critical, GameTitle, text, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, GameTitle(), text, QMessageBox::Ok);
     AttachToOwner(&box);
     box.exec();
 }

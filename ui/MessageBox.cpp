@@ -6,7 +6,7 @@
 #include <QMessageBox>
 
 void ShowMessageBox(const QString& caption, const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, caption.isEmpty() ? GameTitle : caption, text, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::NoIcon, caption.isEmpty() ? GameTitle() : caption, text, QMessageBox::Ok);
     AttachToOwner(&box);
     box.exec();
 }

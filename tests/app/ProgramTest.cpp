@@ -60,12 +60,12 @@ TEST(ProgramStartup, AValueBeyond64BitsIsReportedAndTheDesignedLayoutKept) {
     });
     Program program(folder.path());
     GameWindow& game = program.gameWindow();
-    EXPECT_EQ(title, GameTitle);
+    EXPECT_EQ(title, GameTitle());
     EXPECT_EQ(text, QStringLiteral("'99999999999999999999' is not a valid integer value."));
     EXPECT_TRUE(errorIcon);
     // The steps before the failure took effect ...
-    EXPECT_EQ(game.windowTitle(), GameTitle);
-    EXPECT_EQ(game.statusLabel().caption(), NoPlayerText);
+    EXPECT_EQ(game.windowTitle(), GameTitle());
+    EXPECT_EQ(game.statusLabel().caption(), NoPlayerText());
     EXPECT_EQ(game.game().phase(), GamePhase::Idle);
     EXPECT_TRUE(QFile::exists(folder.file(QStringLiteral("История.txt"))));
     // ... and the layout is the designed one: the red square starts as wide as that field.

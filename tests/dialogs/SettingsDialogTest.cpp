@@ -31,7 +31,7 @@ QString ExpectedHistoryLine(int square, int frame, int interval) {
 class SettingsDialogTest : public ::testing::Test {
 protected:
     SettingsDialogTest() {
-        settingsFile.load(GameTitle);
+        settingsFile.load();
         settingsFile.readInto(settings);
         history.createIfMissing();
     }
@@ -105,7 +105,7 @@ TEST_F(SettingsDialogTest, DesignedLayout) {
 // brought into range when applied.
 TEST_F(SettingsDialogTest, ShowsTheCurrentSettings) {
     folder.write(SettingsFile::FileName, "dlina=1000\r\ndelta=-3\r\ninterval=70\r\n");
-    settingsFile.load(GameTitle);
+    settingsFile.load();
     settingsFile.readInto(settings);
     open([&] {
         EXPECT_EQ(squareSizeEdit()->text(), QStringLiteral("1000"));
@@ -266,7 +266,7 @@ TEST_F(SettingsDialogTest, EscDoesNothingAndCloseCancels) {
 
 TEST_F(SettingsDialogTest, UnwritableSettingsFileStillAppliesAndLogs) {
     SettingsFile unwritable(folder.file(QStringLiteral("no such folder")));
-    unwritable.load(GameTitle);
+    unwritable.load();
     SettingsDialog over(settings, unwritable, history);
     AnswerNextModal([&](QWidget*) {
         type(over.findChild<QLineEdit*>("squareSizeEdit"), QStringLiteral("222"));

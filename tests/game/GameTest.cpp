@@ -293,7 +293,7 @@ TEST_F(NamePrompt, HiddenWindowTicksAskNothingAndDrawNothing) {
     window->hide();
     window->onTick();
     EXPECT_TRUE(played().playerName().isEmpty());
-    EXPECT_EQ(window->statusLabel().caption(), NoPlayerText);
+    EXPECT_EQ(window->statusLabel().caption(), NoPlayerText());
     EXPECT_EQ(fieldPicture().pixel(150, 220), White);
     EXPECT_TRUE(historyLines().isEmpty());
 }

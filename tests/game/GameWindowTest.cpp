@@ -67,7 +67,7 @@ TEST_F(ShownGameWindow, TheClockRestsWhileTheFieldHasNothingNewToShow) {
 }
 
 TEST_F(ShownGameWindow, UntilTheFirstTickNoPlayerIsNamed) {
-    EXPECT_EQ(window->statusLabel().caption(), NoPlayerText);
+    EXPECT_EQ(window->statusLabel().caption(), NoPlayerText());
     EXPECT_EQ(window->keysHintLabel().caption(), QString());
     EXPECT_EQ(window->statusLabel().palette().color(QPalette::WindowText), QColor(0, 128, 0));
     EXPECT_EQ(window->keysHintLabel().palette().color(QPalette::WindowText), QColor(255, 0, 0));
@@ -108,13 +108,14 @@ TEST_F(ShownGameWindow, TheMenuAsDesigned) {
     EXPECT_EQ(items[3], action("statisticsAction"));
     EXPECT_TRUE(items[4]->isSeparator());
     EXPECT_EQ(items[5], action("exitAction"));
-    EXPECT_EQ(help->actions(), QList<QAction*>{action("helpAction")});
+    EXPECT_EQ(help->actions(), (QList<QAction*>{action("helpAction"), action("languageAction")}));
     const std::tuple<QAction*, QString, QKeySequence> commands[] = {
         {action("newGameAction"), QStringLiteral("Новая игра"), QKeySequence(Qt::Key_F2)},
         {action("settingsAction"), QStringLiteral("Параметры..."), QKeySequence(Qt::Key_F5)},
         {action("statisticsAction"), QStringLiteral("Статистика..."), QKeySequence(Qt::Key_F3)},
         {action("exitAction"), QStringLiteral("Выход"), QKeySequence(Qt::ALT | Qt::Key_F4)},
         {action("helpAction"), QStringLiteral("Вызов справки..."), QKeySequence(Qt::Key_F1)},
+        {action("languageAction"), QStringLiteral("Язык интерфейса..."), QKeySequence()},
     };
     for (const auto& [item, caption, shortcut] : commands) {
         EXPECT_EQ(item->text(), caption);

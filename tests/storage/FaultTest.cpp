@@ -58,7 +58,7 @@ TEST(LockedFile, AnExclusiveHolderMakesEveryOperationGiveUpAndTouchNothing) {
         EXPECT_EQ(lines, QStringList({QStringLiteral("untouched")}));
         EXPECT_FALSE(WriteLineFile({QStringLiteral("new")}, folder.file(Name)));
         AppendLine(folder.file(Name), QStringLiteral("new"));
-        SettingsFile(folder.path()).load(QStringLiteral("Квадрола"));
+        SettingsFile(folder.path()).load();
     }
     EXPECT_EQ(folder.read(Name), QByteArray("old\r\n"));
     EXPECT_EQ(folder.read(QStringLiteral("Программа.ini")), QByteArray("dlina=300\r\n"));

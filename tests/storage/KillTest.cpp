@@ -176,8 +176,8 @@ TEST(KilledWriter, AnInPlaceRewriteLeavesNoNulByteAndTheNextStartMendsTheFile) {
             << "kill " << kill << " left " << left.size() << " bytes";
         ASSERT_EQ(EntryNames(folder.path()), QStringList({name})) << "kill " << kill;
     }
-    SettingsFile(folder.path()).load(QStringLiteral("Квадрола"));
-    EXPECT_EQ(folder.read(name), ToCp1251(TextForm(SettingsTemplate({line}, QStringLiteral("Квадрола")))));
+    SettingsFile(folder.path()).load();
+    EXPECT_EQ(folder.read(name), ToCp1251(TextForm(SettingsTemplate({line}))));
 }
 
 }  // namespace

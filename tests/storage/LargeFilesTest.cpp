@@ -70,7 +70,7 @@ TEST(LargeFile, A100GigabyteSettingsFileIsLeftAloneAndA100GigabyteHistoryGetsIts
     QStringList lines = {QStringLiteral("untouched")};
     EXPECT_NO_THROW(EXPECT_FALSE(ReadLineFile(lines, folder.file(Settings))));
     EXPECT_EQ(lines, QStringList({QStringLiteral("untouched")}));
-    EXPECT_NO_THROW(SettingsFile(folder.path()).load(QStringLiteral("Квадрола")));
+    EXPECT_NO_THROW(SettingsFile(folder.path()).load());
     EXPECT_NO_THROW(AppendLine(folder.file(History), QStringLiteral("new")));
 
     EXPECT_EQ(QFile(folder.file(Settings)).size(), size);

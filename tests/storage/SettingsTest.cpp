@@ -12,7 +12,6 @@
 
 namespace {
 
-const QString Title = QStringLiteral("Квадрола");
 const QString Name = QStringLiteral("Программа.ini");
 
 QByteArray Normalised(const QByteArray& dlina, const QByteArray& delta, const QByteArray& interval) {
@@ -79,7 +78,7 @@ TEST(SettingsFile, LoadNormalisesTheFileAndReadIntoTakesTheValues) {
         if (c.exists)
             folder.write(Name, c.before);
         SettingsFile file(folder.path());
-        file.load(Title);
+        file.load();
         EXPECT_EQ(file.path(), folder.file(Name)) << c.what;
         EXPECT_EQ(folder.read(Name), c.after) << c.what;
         GameSettings settings;
@@ -94,7 +93,7 @@ TEST(SettingsFile, ReadIntoStopsAtAValueBeyond64Bits) {
     TempFolder folder;
     folder.write(Name, "dlina=90\r\ndelta=99999999999999999999\r\ninterval=30\r\n");
     SettingsFile file(folder.path());
-    file.load(Title);
+    file.load();
     EXPECT_EQ(folder.read(Name), Normalised("90", "99999999999999999999", "30"));
     GameSettings settings;
     try {
@@ -114,7 +113,7 @@ TEST(SettingsFile, LoadLeavesAnEntryThatIsNotAPlainFileAlone) {
         MakeEntry(folder.path(), Name, kind, "dlina=300\r\n");
         const QStringList before = EntryNames(folder.path());
         SettingsFile file(folder.path());
-        file.load(Title);
+        file.load();
         GameSettings settings;
         file.readInto(settings);
         EXPECT_EQ(settings.squareSize, 150);
@@ -125,7 +124,7 @@ TEST(SettingsFile, LoadLeavesAnEntryThatIsNotAPlainFileAlone) {
 TEST(SettingsFile, SavePutsTheThreeValuesIntoTheLinesAndTheFile) {
     TempFolder folder;
     SettingsFile file(folder.path());
-    file.load(Title);
+    file.load();
     file.save({250, -1, 20});
     EXPECT_EQ(folder.read(Name), Normalised("250", "-1", "20"));
     EXPECT_EQ(file.lines().size(), 6);

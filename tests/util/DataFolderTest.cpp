@@ -2,6 +2,7 @@
 // HOME, on Windows the roaming application data folder.
 #include "util/Paths.h"
 
+#include "support/EnvironmentVariable.h"
 #include "support/QtPrinting.h"
 
 #include <gtest/gtest.h>
@@ -16,29 +17,6 @@
 namespace {
 
 #ifndef _WIN32
-// Sets or unsets a variable for one scope and puts the old value back.
-class Variable {
-public:
-    Variable(const char* name, const char* value) : variableName(name), was(qEnvironmentVariableIsSet(name)) {
-        old = qgetenv(name);
-        if (value)
-            qputenv(name, value);
-        else
-            qunsetenv(name);
-    }
-    ~Variable() {
-        if (was)
-            qputenv(variableName, old);
-        else
-            qunsetenv(variableName);
-    }
-
-private:
-    const char* variableName;
-    bool was;
-    QByteArray old;
-};
-
 // The home folder the password database gives this process's user.
 QString RegisteredHome() {
     const passwd* user = getpwuid(geteuid());
@@ -79,8 +57,8 @@ TEST(GameDataFolders, AreXdgDataHomeWhenAbsoluteThenTheHomeFolders) {
     };
     for (const DataCase& c : cases) {
         SCOPED_TRACE(c.what);
-        const Variable dataHome("XDG_DATA_HOME", c.dataHome);
-        const Variable home("HOME", c.home);
+        const EnvironmentVariable dataHome("XDG_DATA_HOME", c.dataHome);
+        const EnvironmentVariable home("HOME", c.home);
         EXPECT_EQ(GameDataFolders(), c.expected);
     }
 }

@@ -1,0 +1,27 @@
+#include "storage/LanguageChoice.h"
+
+#include <QSettings>
+
+namespace {
+
+const QString LanguageKey = QStringLiteral("language");
+
+const QString ProgramName = QStringLiteral("kvadrola");
+
+}  // namespace
+
+QString RememberedLanguage() {
+    const QSettings preferences(QSettings::NativeFormat, QSettings::UserScope, ProgramName, ProgramName);
+    const QString language = preferences.value(LanguageKey).toString();
+    return language == RussianLanguage || language == EnglishLanguage ? language : QString();
+}
+
+bool RememberLanguage(const QString& language) {
+    QSettings preferences(QSettings::NativeFormat, QSettings::UserScope, ProgramName, ProgramName);
+    if (language.isEmpty())
+        preferences.remove(LanguageKey);
+    else
+        preferences.setValue(LanguageKey, language);
+    preferences.sync();
+    return preferences.status() == QSettings::NoError;
+}

@@ -1,0 +1,92 @@
+// The language the game speaks in a run: the system's first that the game
+// has a catalogue of, or the player's own pick; the game's texts and Qt's own.
+#include "app/InterfaceLanguage.h"
+
+#include "model/GameTitle.h"
+#include "model/StatusTexts.h"
+#include "storage/LanguageChoice.h"
+
+#include "support/EnvironmentVariable.h"
+#include "support/QtPrinting.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <QCoreApplication>
+
+namespace {
+
+TEST(LanguageForSystem, TheFirstWantedLanguageWithACatalogueRussianForNoneAskedEnglishForNoneSpoken) {
+    const struct {
+        QStringList wanted;
+        QString language;
+    } cases[] = {
+        {{}, "ru"},
+        {{"ru_RU"}, "ru"},
+        {{"ru"}, "ru"},
+        {{"en_GB"}, "en"},
+        {{"en_US", "ru_RU"}, "en"},
+        {{"de_DE", "ru_RU"}, "ru"},
+        {{"de_DE"}, "en"},
+        {{"uk_UA", "be_BY"}, "en"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LanguageForSystem(c.wanted), c.language) << c.wanted.join(u':').toStdString();
+}
+
+// The game's counted and Qt's own texts as the running application translates them.
+QString FieldError(int pixels) {
+    return QCoreApplication::translate("Field", "Ошибка %n пикселов!", "the error in pixels, signed", pixels);
+}
+QString QtsUndo() {
+    return QCoreApplication::translate("QLineEdit", "&Undo");
+}
+
+class InterfaceLanguage : public ::testing::Test {
+protected:
+    TempFolder config;
+    const QByteArray configPath = config.path().toLocal8Bit();
+    const EnvironmentVariable configHome{"XDG_CONFIG_HOME", configPath.constData()};
+    const EnvironmentVariable language{"LANGUAGE", nullptr};
+    const EnvironmentVariable all{"LC_ALL", nullptr};
+    const EnvironmentVariable messages{"LC_MESSAGES", nullptr};
+};
+
+#ifndef _WIN32
+TEST_F(InterfaceLanguage, AnEnglishSystemGetsEnglishWithItsPluralsAndTheOwnTextsComeBackAfter) {
+    const EnvironmentVariable lang("LANG", "en_GB.UTF-8");
+    {
+        const InterfaceTranslations translations;
+        EXPECT_EQ(translations.language(), EnglishLanguage);
+        EXPECT_EQ(GameTitle(), QStringLiteral("Kvadrola"));
+        EXPECT_EQ(StatusText(GamePhase::Idle, QStringLiteral("Zoë")), QStringLiteral("Zoë!\rChoose what to do!"));
+        EXPECT_EQ(ShownPlayerName(QStringLiteral("Игрок")), QStringLiteral("Player")) << "the journal's stand-in";
+        EXPECT_EQ(FieldError(1), QStringLiteral("Error: 1 pixel!"));
+        EXPECT_EQ(FieldError(6), QStringLiteral("Error: 6 pixels!"));
+        EXPECT_EQ(QtsUndo(), QStringLiteral("&Undo"));
+    }
+    EXPECT_EQ(GameTitle(), QStringLiteral("Квадрола"));
+}
+
+TEST_F(InterfaceLanguage, ARussianOrCSystemGetsTheOwnTextsAndQtsOwnInRussian) {
+    for (const char* locale : {"ru_RU.UTF-8", "C.UTF-8"}) {
+        const EnvironmentVariable lang("LANG", locale);
+        const EnvironmentVariable english("LANGUAGE", "en");
+        const InterfaceTranslations translations;
+        EXPECT_EQ(translations.language(), RussianLanguage) << locale;
+        EXPECT_EQ(GameTitle(), QStringLiteral("Квадрола")) << locale;
+        for (const int pixels : {1, 2, 5, 21, -4})
+            EXPECT_EQ(FieldError(pixels), QStringLiteral("Ошибка %1 пикселов!").arg(pixels)) << locale;
+        EXPECT_EQ(QtsUndo(), QStringLiteral("&Отменить действие")) << locale << ": Qt's own texts";
+    }
+}
+
+TEST_F(InterfaceLanguage, ThePlayersPickOutweighsTheSystemAtTheNextStart) {
+    const EnvironmentVariable lang("LANG", "ru_RU.UTF-8");
+    ASSERT_TRUE(RememberLanguage(EnglishLanguage));
+    EXPECT_EQ(InterfaceTranslations().language(), EnglishLanguage);
+    ASSERT_TRUE(RememberLanguage(QString()));
+    EXPECT_EQ(InterfaceTranslations().language(), RussianLanguage);
+}
+#endif
+
+}  // namespace
