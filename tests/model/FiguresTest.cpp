@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <QString>
+#include <tuple>
 
 namespace {
 
