@@ -1,5 +1,7 @@
 #include "dialogs/StatisticsChart.h"
 
+#include "model/FigureTexts.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -13,10 +15,6 @@ const QColor WinColour(0, 140, 0);
 const QColor BandColour(200, 220, 255);
 constexpr int Margin = 36;
 
-QString Tenths(double value) {
-    return QString::number(value, 'f', 1);
-}
-
 }  // namespace
 
 StatisticsChart::StatisticsChart(QWidget* parent) : QWidget(parent) {
@@ -28,27 +26,23 @@ StatisticsChart::StatisticsChart(QWidget* parent) : QWidget(parent) {
 
 void StatisticsChart::setSeries(const GameSeries& series) {
     games = series;
-    blockMeans.clear();
-    for (qint64 start = 0; start + BlockSize <= games.size(); start += BlockSize) {
-        double sum = 0;
-        for (qint64 i = start; i < start + BlockSize; ++i)
-            sum += games.absErrors[size_t(i)];
-        blockMeans.push_back(sum / double(BlockSize));
-    }
+    curve = LearningCurve(games);
     describe();
     update();
 }
 
 // What a screen reader says for the picture.
 void StatisticsChart::describe() {
-    if (games.size() < FewestGames) {
-        setAccessibleDescription(QStringLiteral("Слишком мало игр для кривой: нужно не меньше %1.").arg(FewestGames));
+    if (!curve.drawn()) {
+        setAccessibleDescription(
+            QStringLiteral("Слишком мало игр для кривой: нужно не меньше %1.").arg(LearningCurve::FewestGames));
         return;
     }
-    setAccessibleDescription(QStringLiteral("%1 игр; средняя ошибка первых %2 игр %3, последних %2 игр %4 пикселов.")
-                                 .arg(games.size())
-                                 .arg(BlockSize)
-                                 .arg(Tenths(blockMeans.front()), Tenths(blockMeans.back())));
+    setAccessibleDescription(
+        QStringLiteral("%1 игр; средняя ошибка первых %2 игр %3, последних %2 игр %4 пикселов.")
+            .arg(games.size())
+            .arg(LearningCurve::BlockSize)
+            .arg(TenthsText(curve.blockMeanTenths.front()), TenthsText(curve.blockMeanTenths.back())));
 }
 
 void StatisticsChart::paintEvent(QPaintEvent*) {
@@ -56,31 +50,21 @@ void StatisticsChart::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(rect(), palette().color(QPalette::Base));
     painter.setPen(palette().color(QPalette::Text));
-    if (games.size() < FewestGames) {
+    if (!curve.drawn()) {
         painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, accessibleDescription());
         return;
     }
     const QRectF plot = QRectF(rect()).adjusted(Margin, Margin / 2, -Margin / 2, -Margin);
-    // The scale leaves out single wild presses: twice the largest block mean,
-    // and at least the widest band; errors above it stand at the top edge.
-    double top = 10;
-    for (const double mean : blockMeans)
-        top = std::max(top, 2 * mean);
-    for (const BandChange& change : games.bands)
-        top = std::max(top, double(change.band.value_or(0)) * 1.2);
+    // Errors above the scale stand at its top edge.
+    const double top = double(curve.scaleTop);
     const double count = double(games.size());
     const auto x = [&](double game) { return plot.left() + plot.width() * game / count; };
     const auto y = [&](double error) { return plot.bottom() - plot.height() * std::min(error, top) / top; };
 
-    for (size_t i = 0; i < games.bands.size(); ++i) {
-        const BandChange& change = games.bands[i];
-        if (!change.band)
-            continue;
-        const qint64 last = i + 1 < games.bands.size() ? games.bands[i + 1].firstGame : games.size();
-        painter.fillRect(QRectF(QPointF(x(double(change.firstGame)), y(double(*change.band))),
-                                QPointF(x(double(last)), plot.bottom())),
+    for (const BandSpan& span : curve.bands)
+        painter.fillRect(QRectF(QPointF(x(double(span.firstGame)), y(double(span.band))),
+                                QPointF(x(double(span.endGame)), plot.bottom())),
                          BandColour);
-    }
 
     // One stroke a pixel column: the range of the errors that fall into it.
     const int columns = std::max(1, int(plot.width()));
@@ -113,30 +97,32 @@ void StatisticsChart::paintEvent(QPaintEvent*) {
         if (anyWin[size_t(column)])
             painter.drawEllipse(QPointF(plot.left() + column + 0.5, plot.bottom()), 2.5, 2.5);
 
-    QPainterPath curve;
-    for (size_t block = 0; block < blockMeans.size(); ++block) {
-        const QPointF point(x((double(block) + 0.5) * BlockSize), y(blockMeans[block]));
+    QPainterPath means;
+    for (size_t block = 0; block < curve.blockMeanTenths.size(); ++block) {
+        const QPointF point(x((double(block) + 0.5) * LearningCurve::BlockSize),
+                            y(double(curve.blockMeanTenths[block]) / 10));
         if (block == 0)
-            curve.moveTo(point);
+            means.moveTo(point);
         else
-            curve.lineTo(point);
+            means.lineTo(point);
     }
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(MeanColour, 2));
-    painter.drawPath(curve);
+    painter.drawPath(means);
 
     painter.setPen(QPen(palette().color(QPalette::Text), 1));
     painter.drawLine(plot.bottomLeft(), plot.bottomRight());
     painter.drawLine(plot.bottomLeft(), plot.topLeft());
     const QFontMetrics metrics = fontMetrics();
     painter.drawText(QRectF(0, plot.top() - metrics.height() / 2.0, Margin - 4, metrics.height()),
-                     Qt::AlignRight | Qt::AlignVCenter, QString::number(top, 'f', 0));
+                     Qt::AlignRight | Qt::AlignVCenter, QString::number(curve.scaleTop));
     painter.drawText(QRectF(0, plot.bottom() - metrics.height() / 2.0, Margin - 4, metrics.height()),
                      Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("0"));
     painter.drawText(QRectF(plot.left(), plot.bottom() + 2, plot.width(), Margin - 2), Qt::AlignLeft | Qt::AlignTop,
                      QStringLiteral("1"));
     painter.drawText(QRectF(plot.left(), plot.bottom() + 2, plot.width(), Margin - 2), Qt::AlignRight | Qt::AlignTop,
                      QString::number(games.size()));
-    painter.drawText(QRectF(plot.left(), plot.bottom() + 2, plot.width(), Margin - 2), Qt::AlignHCenter | Qt::AlignTop,
-                     QStringLiteral("игры по порядку; синяя линия — средняя ошибка по %1 играм").arg(BlockSize));
+    painter.drawText(
+        QRectF(plot.left(), plot.bottom() + 2, plot.width(), Margin - 2), Qt::AlignHCenter | Qt::AlignTop,
+        QStringLiteral("игры по порядку; синяя линия — средняя ошибка по %1 играм").arg(LearningCurve::BlockSize));
 }

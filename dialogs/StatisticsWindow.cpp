@@ -3,6 +3,7 @@
 #include "dialogs/StatisticsChart.h"
 #include "model/FigureTexts.h"
 #include "model/StatisticsTable.h"
+#include "util/Cp1251.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -24,40 +25,22 @@ namespace {
 
 constexpr int ProgressDelayMs = 300;
 
-// The captions of the summary, in their order, with the figure each shows.
-struct SummaryFigure {
-    const char* caption;
-    QString FigureTexts::*text;
-};
-const SummaryFigure SummaryFigures[] = {
-    {"Запусков", &FigureTexts::runs},
-    {"Игр", &FigureTexts::games},
-    {"Побед", &FigureTexts::wins},
-    {"Побед, %", &FigureTexts::winPercent},
-    {"Средняя ошибка, пикселов", &FigureTexts::meanAbsError},
-    {"Медиана ошибки, пикселов", &FigureTexts::medianAbsError},
-    {"Рано (квадрат ещё велик)", &FigureTexts::early},
-    {"Поздно (квадрат уже мал)", &FigureTexts::late},
-    {"Средняя ошибка со знаком", &FigureTexts::meanError},
-    {"Лучшая серия побед", &FigureTexts::bestStreak},
-    {"Текущая серия побед", &FigureTexts::currentStreak},
-};
-
-const QStringList TableColumns = {QStringLiteral("Параметры"),
-                                  QStringLiteral("Игр"),
-                                  QStringLiteral("Побед"),
-                                  QStringLiteral("Побед, %"),
-                                  QStringLiteral("Средняя ошибка"),
-                                  QStringLiteral("Медиана ошибки"),
-                                  QStringLiteral("Рано"),
-                                  QStringLiteral("Поздно"),
-                                  QStringLiteral("Ошибка со знаком"),
-                                  QStringLiteral("Лучшая серия")};
+// The settings triple, then each figure that has a heading.
+QStringList TableHeadings() {
+    QStringList headings = {QStringLiteral("Параметры")};
+    for (const FigureColumn& column : FigureColumns)
+        if (column.heading)
+            headings.append(QString::fromUtf8(column.heading));
+    return headings;
+}
 
 QStringList TableCells(const KeyedTally& row) {
     const FigureTexts figures(row.tally);
-    const QString key = row.key == PlayStatistics::UnknownKey ? QStringLiteral("неизвестны") : row.key;
-    return QStringList{key} + figures.gameColumns();
+    QStringList cells = {row.key == PlayStatistics::UnknownKey ? QStringLiteral("неизвестны") : row.key};
+    for (const FigureColumn& column : FigureColumns)
+        if (column.heading)
+            cells.append(figures.*column.text);
+    return cells;
 }
 
 }  // namespace
@@ -89,8 +72,9 @@ StatisticsWindow::StatisticsWindow(std::function<QString()> path, QWidget* paren
     top->addWidget(chart, 1);
     layout->addLayout(top, 1);
 
-    table = new QTableWidget(0, int(TableColumns.size()), this);
-    table->setHorizontalHeaderLabels(TableColumns);
+    const QStringList headings = TableHeadings();
+    table = new QTableWidget(0, int(headings.size()), this);
+    table->setHorizontalHeaderLabels(headings);
     table->setAccessibleName(QStringLiteral("По параметрам (размер/рамка/интервал)"));
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -141,19 +125,20 @@ StatisticsWindow::StatisticsWindow(std::function<QString()> path, QWidget* paren
 
 void StatisticsWindow::buildSummary(QWidget* box) {
     auto* form = new QFormLayout(box);
-    for (const SummaryFigure& figure : SummaryFigures) {
+    for (const FigureColumn& figure : FigureColumns) {
         const QString caption = QString::fromUtf8(figure.caption);
         auto* value = new QLabel(QStringLiteral("-"), box);
         value->setAccessibleName(caption);
         value->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         value->setFocusPolicy(Qt::TabFocus);
         form->addRow(caption + QLatin1Char(':'), value);
-        summary[caption] = value;
+        summary.push_back(value);
     }
 }
 
 void StatisticsWindow::openFor(const QString& player) {
     currentPlayer = player;
+    currentPlayerStored = KeptInCp1251(player);
     players->clear();
     fillPlayers({});
     load();
@@ -175,13 +160,13 @@ std::optional<QString> StatisticsWindow::selectedPlayer() const {
 void StatisticsWindow::fillPlayers(const QStringList& names) {
     const std::optional<QString> selected =
         players->count() > 0 ? selectedPlayer()
-                             : (currentPlayer.isEmpty() ? std::nullopt : std::optional(currentPlayer));
+                             : (currentPlayer.isEmpty() ? std::nullopt : std::optional(currentPlayerStored));
     players->clear();
     if (!currentPlayer.isEmpty())
-        players->addItem(currentPlayer, currentPlayer);
+        players->addItem(currentPlayer, currentPlayerStored);
     players->addItem(AllPlayers);
     for (const QString& name : names)
-        if (name != currentPlayer)
+        if (name != currentPlayerStored)
             players->addItem(name, name);
     players->setCurrentIndex(selected ? std::max(0, players->findData(*selected)) : players->findText(AllPlayers));
 }
@@ -215,8 +200,8 @@ void StatisticsWindow::showLoaded() {
     }
     fillPlayers(statistics.playerNames());
     const FigureTexts figures(statistics.all());
-    for (const SummaryFigure& figure : SummaryFigures)
-        summary[QString::fromUtf8(figure.caption)]->setText(figures.*figure.text);
+    for (size_t figure = 0; figure < summary.size(); ++figure)
+        summary[figure]->setText(figures.*FigureColumns[figure].text);
     fillTable(statistics);
     chart->setSeries(statistics.series());
     unreadable->setText(statistics.unreadableLines() == 0

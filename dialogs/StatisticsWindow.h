@@ -10,7 +10,7 @@
 #include <QDialog>
 #include <QTimer>
 #include <functional>
-#include <map>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -48,12 +48,13 @@ private:
     std::optional<QString> selectedPlayer() const;
 
     std::function<QString()> journalPath;
-    QString currentPlayer;
+    QString currentPlayer;        // as typed, shown in the selector
+    QString currentPlayerStored;  // as the journal holds it, looked up there
     StatisticsLoader loader;
     QTimer progressDelay;
     QTimer progressTick;
     QComboBox* players;
-    std::map<QString, QLabel*> summary;  // the value label of each figure
+    std::vector<QLabel*> summary;  // the value label of each of FigureColumns
     QLabel* state;
     QTableWidget* table;
     StatisticsChart* chart;

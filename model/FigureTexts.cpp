@@ -1,14 +1,27 @@
 #include "model/FigureTexts.h"
 
-std::optional<qint64> RoundedTenths(qint64 numerator, qint64 denominator) {
+namespace {
+
+// numerator / denominator in units of 1 / parts, rounded half away from zero.
+// Whole part and remainder apart, so that `parts` times the numerator never
+// has to fit: q parts + round(parts r / d).
+std::optional<qint64> Rounded(qint64 numerator, qint64 denominator, qint64 parts) {
     if (denominator == 0)
         return std::nullopt;
-    // Whole part and remainder apart, so that ten times the numerator never
-    // has to fit: tenths = 10 q + round(10 r / d), halves away from zero.
     const qint64 n = numerator < 0 ? -numerator : numerator;
     const qint64 d = denominator < 0 ? -denominator : denominator;
-    const qint64 rounded = n / d * 10 + (n % d * 20 + d) / (2 * d);
+    const qint64 rounded = n / d * parts + (n % d * parts * 2 + d) / (2 * d);
     return (numerator < 0) != (denominator < 0) ? -rounded : rounded;
+}
+
+}  // namespace
+
+std::optional<qint64> RoundedTenths(qint64 numerator, qint64 denominator) {
+    return Rounded(numerator, denominator, 10);
+}
+
+std::optional<qint64> RoundedWhole(qint64 numerator, qint64 denominator) {
+    return Rounded(numerator, denominator, 1);
 }
 
 QString TenthsText(std::optional<qint64> tenths) {
@@ -30,7 +43,3 @@ FigureTexts::FigureTexts(const PlayTally& tally)
       meanError(TenthsText(RoundedTenths(tally.errorSum, tally.games))),
       bestStreak(QString::number(tally.bestStreak)),
       currentStreak(QString::number(tally.currentStreak)) {}
-
-QStringList FigureTexts::gameColumns() const {
-    return {games, wins, winPercent, meanAbsError, medianAbsError, early, late, meanError, bestStreak};
-}

@@ -2,13 +2,15 @@
 // The figures of a tally as text, the same for the command line and the
 // window: whole numbers as they are, percentages and means with one decimal
 // rounded half away from zero, "-" for a percentage or mean of no games.
+// The figures' one order, with their names in each view, is FigureColumns.
 #include "model/PlayTally.h"
 
 #include <QString>
-#include <QStringList>
 
 // numerator / denominator in tenths, rounded half away from zero; none for a zero denominator.
 std::optional<qint64> RoundedTenths(qint64 numerator, qint64 denominator);
+// numerator / denominator, rounded half away from zero; none for a zero denominator.
+std::optional<qint64> RoundedWhole(qint64 numerator, qint64 denominator);
 QString TenthsText(std::optional<qint64> tenths);
 
 struct FigureTexts {
@@ -25,8 +27,30 @@ struct FigureTexts {
     QString meanError;
     QString bestStreak;
     QString currentStreak;
+};
 
-    // The figures of the games, from the number of games to the best streak,
-    // in the order of the table's columns.
-    QStringList gameColumns() const;
+// One figure as each view names it: its column in the tab-separated table
+// (none: the table leaves it out), its caption in the window's summary, and
+// its heading in the window's table by settings (none: a figure of the runs,
+// not of the games, which that table leaves out).
+struct FigureColumn {
+    QString FigureTexts::*text;
+    const char* tableName;
+    const char* caption;
+    const char* heading;
+};
+
+// Every figure, in the order of the summary and of both tables' columns.
+inline constexpr FigureColumn FigureColumns[] = {
+    {&FigureTexts::runs, "runs", "Запусков", nullptr},
+    {&FigureTexts::games, "games", "Игр", "Игр"},
+    {&FigureTexts::wins, "wins", "Побед", "Побед"},
+    {&FigureTexts::winPercent, "win_pct", "Побед, %", "Побед, %"},
+    {&FigureTexts::meanAbsError, "mean_abs_error", "Средняя ошибка, пикселов", "Средняя ошибка"},
+    {&FigureTexts::medianAbsError, "median_abs_error", "Медиана ошибки, пикселов", "Медиана ошибки"},
+    {&FigureTexts::early, "early", "Рано (квадрат ещё велик)", "Рано"},
+    {&FigureTexts::late, "late", "Поздно (квадрат уже мал)", "Поздно"},
+    {&FigureTexts::meanError, "mean_error", "Средняя ошибка со знаком", "Ошибка со знаком"},
+    {&FigureTexts::bestStreak, "best_streak", "Лучшая серия побед", "Лучшая серия"},
+    {&FigureTexts::currentStreak, nullptr, "Текущая серия побед", nullptr},
 };

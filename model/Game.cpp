@@ -79,7 +79,7 @@ void Game::startShrinking(GameUpdate& update) {
     update.pointerToWindowCorner = true;
 }
 
-// Won when the red square's edge falls on the blue band: S - 2F <= R <= S.
+// Won when the red square's edge falls on the blue band: S - band <= R <= S.
 // The arithmetic is 64-bit so that sizes from a hand-edited settings file
 // cannot overflow; the error shown and logged is the 32-bit result.
 void Game::decide(GameUpdate& update) {
@@ -88,7 +88,7 @@ void Game::decide(GameUpdate& update) {
     if (red < square)
         update.field.append(RedSquare{red, false});
     const qint64 shortfall = qint64(square) - red;
-    const qint64 band = 2 * qint64(settings.frameWidth);
+    const qint64 band = WinBand(settings);
     if (shortfall < 0 || shortfall > band) {
         currentPhase = GamePhase::Lost;
         decidedError = qint32(shortfall > 0 ? shortfall - band : shortfall);

@@ -9,6 +9,13 @@
 #include <QString>
 #include <QtGlobal>
 
+// How far below the blue square's side the red square's side may be and still
+// win: twice the frame's width (no win at all when negative). 64-bit, so that
+// sizes from a hand-edited settings file cannot overflow.
+inline qint64 WinBand(const GameSettings& settings) {
+    return 2 * qint64(settings.frameWidth);
+}
+
 class Game {
 public:
     // The settings are read at the moment they are needed, so a change made

@@ -1,8 +1,8 @@
 #pragma once
 // Every game of a selection in journal order, compactly, for the learning
-// curve: the absolute error (0 for a win) and the win band in force (twice
-// the frame width, as the rules judge a press; none where the settings are
-// unknown), kept only where it changes.
+// curve: the absolute error (0 for a win) and the win band in force (the
+// rules' WinBand; none where the settings are unknown), kept only where it
+// changes.
 #include <QtGlobal>
 #include <optional>
 #include <vector>

@@ -1,5 +1,7 @@
 #include "model/PlayStatistics.h"
 
+#include "model/Game.h"
+
 #include <utility>
 
 const QString PlayStatistics::UnnamedPlayer = QStringLiteral("(без имени)");
@@ -77,7 +79,7 @@ void PlayStatistics::countGame(bool won, qint32 error) {
     settingsTallies[size_t(*current.settings)].tally.countGame(won, error);
     current.day->countGame(won, error);
     if (keepSeries)
-        games.add(won, error, settings ? std::optional<qint64>(2 * qint64(settings->frameWidth)) : std::nullopt);
+        games.add(won, error, settings ? std::optional(WinBand(*settings)) : std::nullopt);
 }
 
 void PlayStatistics::countUnreadable(qint64 lineNumber) {

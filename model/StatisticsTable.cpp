@@ -4,10 +4,15 @@
 
 #include <QStringList>
 
-namespace {
+QString StatisticsTableHeader() {
+    QStringList names = {QStringLiteral("kind"), QStringLiteral("key")};
+    for (const FigureColumn& column : FigureColumns)
+        if (column.tableName)
+            names.append(QString::fromLatin1(column.tableName));
+    return names.join(QLatin1Char('\t')) + QLatin1Char('\n');
+}
 
-const QString Header = QStringLiteral(
-    "kind\tkey\truns\tgames\twins\twin_pct\tmean_abs_error\tmedian_abs_error\tearly\tlate\tmean_error\tbest_streak\n");
+namespace {
 
 // A tab or a line end inside a player's name would break the row apart.
 QString CellText(QString text) {
@@ -16,23 +21,26 @@ QString CellText(QString text) {
         .replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
-QString Row(const QString& kind, const QString& key, const PlayTally& tally, bool countsRuns) {
+// The runs of a settings or day row are 0: runs are counted by player alone.
+QString Row(const QString& kind, const QString& key, const PlayTally& tally) {
     const FigureTexts figures(tally);
-    const QStringList cells =
-        QStringList{kind, CellText(key), countsRuns ? figures.runs : QStringLiteral("0")} + figures.gameColumns();
+    QStringList cells = {kind, CellText(key)};
+    for (const FigureColumn& column : FigureColumns)
+        if (column.tableName)
+            cells.append(figures.*column.text);
     return cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
 }
 
 }  // namespace
 
 QString StatisticsTable(const PlayStatistics& statistics) {
-    QString table = Header + Row(QStringLiteral("all"), QStringLiteral("*"), statistics.all(), true);
+    QString table = StatisticsTableHeader() + Row(QStringLiteral("all"), QStringLiteral("*"), statistics.all());
     for (const KeyedTally& row : statistics.players())
-        table += Row(QStringLiteral("player"), row.key, row.tally, true);
+        table += Row(QStringLiteral("player"), row.key, row.tally);
     for (const KeyedTally& row : statistics.settingsRows())
-        table += Row(QStringLiteral("settings"), row.key, row.tally, false);
+        table += Row(QStringLiteral("settings"), row.key, row.tally);
     for (const KeyedTally& row : statistics.dayRows())
-        table += Row(QStringLiteral("day"), row.key, row.tally, false);
+        table += Row(QStringLiteral("day"), row.key, row.tally);
     table += QStringLiteral("note\tunreadable_lines\t%1\tfirst_at\t%2\n")
                  .arg(statistics.unreadableLines())
                  .arg(statistics.firstUnreadableLine());

@@ -61,3 +61,7 @@ QString FromCp1251(const QByteArray& bytes) {
     }
     return text;
 }
+
+QString KeptInCp1251(const QString& text) {
+    return FromCp1251(ToCp1251(text));
+}

@@ -7,3 +7,6 @@
 // page leaves undefined round-trip unchanged through FromCp1251/ToCp1251.
 QByteArray ToCp1251(const QString& text);
 QString FromCp1251(const QByteArray& bytes);
+// The text as the game's files keep it: FromCp1251(ToCp1251(text)), so that
+// a name typed «Zoë» is found as the «Zo?» the journal holds.
+QString KeptInCp1251(const QString& text);

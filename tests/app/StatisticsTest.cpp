@@ -1,8 +1,10 @@
 // The statistics window opened from the game (F3) against the command line on
 // the same journal, and the command line on its own, without a display.
 #include "app/Program.h"
+#include "dialogs/StatisticsChart.h"
 #include "dialogs/StatisticsWindow.h"
 #include "game/GameWindow.h"
+#include "storage/HistoryLog.h"
 #include "support/JournalFixtures.h"
 #include "support/Modal.h"
 #include "support/TempFolder.h"
@@ -12,6 +14,8 @@
 #include <gtest/gtest.h>
 #include <QComboBox>
 #include <QDir>
+#include <QFormLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QProcess>
 #include <QProgressBar>
@@ -105,6 +109,107 @@ TEST(StatisticsWindow, OpensWithF3AndShowsWhatTheCommandLinePrints) {
     EXPECT_TRUE(answered);
     EXPECT_FALSE(program.statisticsWindow().isVisible());
     EXPECT_EQ(folder.read(Journal), JournalFixtures::InterleavedRuns());
+}
+
+// Each caption with the figure beside it, and each heading with its column,
+// against the table worked out by hand; the copy is that of the command line.
+TEST(StatisticsWindow, ShowsEveryFigureUnderItsOwnCaption) {
+    TempFolder folder;
+    folder.write(Journal, JournalFixtures::DistinctFigures());
+    StatisticsWindow window([&] { return folder.file(Journal); });
+    AnswerNextModal([&](QWidget*) {
+        WaitForFigures(&window);
+        auto* form = window.findChild<QFormLayout*>();
+        ASSERT_NE(form, nullptr);
+        QStringList summary;
+        for (int row = 0; row < form->rowCount(); ++row) {
+            const auto* caption = qobject_cast<QLabel*>(form->itemAt(row, QFormLayout::LabelRole)->widget());
+            const auto* value = qobject_cast<QLabel*>(form->itemAt(row, QFormLayout::FieldRole)->widget());
+            summary.append(caption->text() + QLatin1Char(' ') + value->text());
+        }
+        EXPECT_EQ(summary,
+                  QStringList(
+                      {QStringLiteral("Запусков: 4"), QStringLiteral("Игр: 9"), QStringLiteral("Побед: 5"),
+                       QStringLiteral("Побед, %: 55.6"), QStringLiteral("Средняя ошибка, пикселов: 3.1"),
+                       QStringLiteral("Медиана ошибки, пикселов: 0.0"), QStringLiteral("Рано (квадрат ещё велик): 3"),
+                       QStringLiteral("Поздно (квадрат уже мал): 1"), QStringLiteral("Средняя ошибка со знаком: -0.4"),
+                       QStringLiteral("Лучшая серия побед: 2"), QStringLiteral("Текущая серия побед: 0")}));
+        auto* table = window.findChild<QTableWidget*>();
+        QList<QStringList> shown;
+        QStringList headings;
+        for (int column = 0; column < table->columnCount(); ++column)
+            headings.append(table->horizontalHeaderItem(column)->text());
+        shown.append(headings);
+        for (int row = 0; row < table->rowCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < table->columnCount(); ++column)
+                cells.append(table->item(row, column)->text());
+            shown.append(cells);
+        }
+        const auto cells = [](const char* tabbed) { return QString::fromUtf8(tabbed).split(QLatin1Char('\t')); };
+        EXPECT_EQ(shown, QList<QStringList>({cells("Параметры\tИгр\tПобед\tПобед, %\tСредняя ошибка\tМедиана ошибки\t"
+                                                   "Рано\tПоздно\tОшибка со знаком\tЛучшая серия"),
+                                             cells("150/5/50\t6\t3\t50.0\t3.5\t1.5\t2\t1\t0.5\t2"),
+                                             cells("200/3/30\t3\t2\t66.7\t2.3\t0.0\t1\t0\t-2.3\t2")}));
+        EXPECT_EQ(window.figuresText(), JournalFixtures::DistinctFiguresTable);
+        window.reject();
+    });
+    window.openFor(QString());
+    EXPECT_EQ(RunGame({QStringLiteral("--statistics=") + folder.file(Journal)}).out,
+              JournalFixtures::DistinctFiguresTable);
+}
+
+// The journal keeps names in Windows-1251: a name typed with a letter it
+// lacks is there with "?" in its place, and is looked up so.
+TEST(StatisticsWindow, FindsThePlayerByTheNameAsTheJournalKeepsIt) {
+    TempFolder folder;
+    HistoryLog journal(folder.path());
+    journal.createIfMissing();
+    for (const HistoryEvent& event :
+         {HistoryEvent(PlayerNamed{QStringLiteral("Zoë")}), HistoryEvent(GameWon{}), HistoryEvent(GameLost{4})})
+        journal.record(event);
+    StatisticsWindow window([&] { return journal.path(); });
+    AnswerNextModal([&](QWidget*) {
+        WaitForFigures(&window);
+        EXPECT_EQ(ShownFigure(&window, QStringLiteral("Состояние")), QString());
+        EXPECT_EQ(ShownFigure(&window, QStringLiteral("Игр")), QStringLiteral("2"));
+        EXPECT_EQ(ShownFigure(&window, QStringLiteral("Побед")), QStringLiteral("1"));
+        // The player once, under the name as typed.
+        auto* players = window.findChild<QComboBox*>();
+        QStringList names;
+        for (int item = 0; item < players->count(); ++item)
+            names.append(players->itemText(item));
+        EXPECT_EQ(names, QStringList({QStringLiteral("Zoë"), StatisticsWindow::AllPlayers}));
+        window.reject();
+    });
+    window.openFor(QStringLiteral("Zoë"));
+}
+
+// What a screen reader hears of the curve, and the win band painted where it was in force.
+TEST(StatisticsChart, SaysItsFirstAndLastBlockMeansAndPaintsTheBand) {
+    StatisticsChart chart;
+    chart.resize(chart.sizeHint());
+    const auto paintsBand = [&chart] {
+        const QImage painted = chart.grab().toImage();
+        for (int y = 0; y < painted.height(); ++y)
+            for (int x = 0; x < painted.width(); ++x)
+                if (painted.pixel(x, y) == qRgb(200, 220, 255))
+                    return true;
+        return false;
+    };
+    GameSeries series;
+    for (int game = 0; game < 19; ++game)
+        series.add(false, game % 2 == 0 ? 2 : -3, 10);
+    chart.setSeries(series);
+    EXPECT_EQ(chart.accessibleDescription(), QStringLiteral("Слишком мало игр для кривой: нужно не меньше 20."));
+    EXPECT_FALSE(paintsBand());
+    for (const qint32 error : {-5, 7, 1, 0, 9, 4})
+        series.add(error == 0, error, 10);
+    chart.setSeries(series);
+    // Two whole blocks: (5 * 2 + 5 * 3) / 10 and (5 * 2 + 4 * 3 + 5) / 10.
+    EXPECT_EQ(chart.accessibleDescription(),
+              QStringLiteral("25 игр; средняя ошибка первых 10 игр 2.5, последних 10 игр 2.7 пикселов."));
+    EXPECT_TRUE(paintsBand());
 }
 
 TEST(StatisticsWindow, SaysSoWhenThereAreNoGamesAndShowsProgressWhileTheJournalIsHeld) {

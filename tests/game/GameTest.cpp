@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Game, WholeGame,
                          // that the window carries each kind of result to its state and history line.
                          ::testing::Values(GameCase{"sameSizeWins", 150, 5, 175, 175, GamePhase::Won, 0,
                                                     QStringLiteral("   Победа!")},
-                                           GameCase{"insideTheBandLoses", 150, 5, 181, 181, GamePhase::Lost, 2,
+                                           GameCase{"belowTheBandLoses", 150, 5, 181, 181, GamePhase::Lost, 2,
                                                     QStringLiteral("   Поражение! Ошибка 2 пикселов!")},
                                            GameCase{"largerThanTheSquareLoses", 150, 5, 174, 174, GamePhase::Lost, -2,
                                                     QStringLiteral("   Поражение! Ошибка -2 пикселов!")},

@@ -70,8 +70,7 @@ TEST_F(HighDensity, EverySideOfTheFrameIsEquallyWide) {
 // device pixels; at the device's resolution the strokes have finer edges.
 TEST_F(HighDensity, TextsAreDrawnAtTheDevicesResolution) {
     const int factor = int(ratio());
-    if (factor < 2 || factor != ratio())
-        GTEST_SKIP() << "enlarged text shows as blocks at whole factors from 2 only";
+    ASSERT_TRUE(factor >= 2 && factor == ratio()) << "enlarged text shows as blocks at whole factors from 2 only";
     window->onTick();  // the welcome screen
     const QImage shown = fieldOnScreen();
     int finer = 0;
@@ -87,8 +86,7 @@ TEST_F(HighDensity, TextsAreDrawnAtTheDevicesResolution) {
 
 // The window holds the device's pixels for its whole size, read from the X server.
 TEST_F(HighDensity, TheWindowIsItsSizeInDevicePixels) {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        GTEST_SKIP() << "the window's size is read from an X server";
+    ASSERT_EQ(QGuiApplication::platformName(), QLatin1String("xcb")) << "the window's size is read from an X server";
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     QProcess info;
     info.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window->winId())});

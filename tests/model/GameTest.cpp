@@ -85,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         GameCase{"sameSizeWins", {150, 5, 50}, 175, 175, GamePhase::Won, 0, GameWon{}},
         GameCase{"innerEdgeOfTheBandWins", {150, 5, 50}, 180, 180, GamePhase::Won, 10, GameWon{}},
-        GameCase{"insideTheBandLoses", {150, 5, 50}, 181, 181, GamePhase::Lost, 2, GameLost{2}},
+        GameCase{"insideTheBandWins", {150, 5, 50}, 178, 178, GamePhase::Won, 6, GameWon{}},
+        GameCase{"belowTheBandLoses", {150, 5, 50}, 181, 181, GamePhase::Lost, 2, GameLost{2}},
         GameCase{"largerThanTheSquareLoses", {150, 5, 50}, 174, 174, GamePhase::Lost, -2, GameLost{-2}},
         GameCase{"twoPressesBeforeTheFirstShrinkingTick", {150, 5, 50}, 0, 0, GamePhase::Lost, -350, GameLost{-350}},
         GameCase{"tickReachingTenPressesItself", {150, 5, 50}, -1, 245, GamePhase::Lost, 130, GameLost{130}},

@@ -2,28 +2,36 @@
 
 #include <gtest/gtest.h>
 #include <QImage>
+#include <QLabel>
 #include <QPixmap>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
 #include <algorithm>
 
-void ExpectPictureShownOneToOne(const QWidget* picture, const QString& path) {
+void ExpectPictureShownOneToOne(const QLabel* picture, const QString& path) {
     QWidget* window = picture->window();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     const qreal ratio = window->devicePixelRatioF();
     QString file = path;
-    if (ratio == 2)
+    if (ratio > 1)
         file.insert(path.lastIndexOf(u'.'), QLatin1String("@2x"));
-    else if (ratio != 1)
-        GTEST_SKIP() << "no picture file is made for factor " << ratio;
+    QImage expected = QImage(file).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(expected.isNull()) << file.toStdString();
+    // Between the files' factors the 2x picture is brought to the device's size.
+    if (ratio > 1 && ratio != 2)
+        expected = expected.scaled((QSizeF(expected.size()) / 2 * ratio).toSize(), Qt::IgnoreAspectRatio,
+                                   Qt::SmoothTransformation);
+    // The label holds the device's pixels at the device's ratio, so that it
+    // shows them one to one rather than scaling them as it paints.
+    EXPECT_EQ(picture->pixmap().width(), expected.width()) << file.toStdString();
+    EXPECT_EQ(picture->pixmap().height(), expected.height()) << file.toStdString();
+    EXPECT_EQ(picture->pixmap().devicePixelRatio(), ratio) << file.toStdString();
     const QPoint at = picture->mapTo(window, QPoint(0, 0));
     const QImage shown = window->screen()
                              ->grabWindow(window->winId(), at.x(), at.y(), picture->width(), picture->height())
                              .toImage()
                              .convertToFormat(QImage::Format_RGB32);
-    const QImage expected = QImage(file).convertToFormat(QImage::Format_RGB32);
-    ASSERT_FALSE(expected.isNull()) << file.toStdString();
     EXPECT_EQ(shown.width(), expected.width()) << file.toStdString();
     EXPECT_EQ(shown.height(), expected.height()) << file.toStdString();
     for (int y = 0; y < std::min(shown.height(), expected.height()); ++y)
