@@ -7,7 +7,7 @@
 // (splash, game window, closing window); the windows go, last built first,
 // with the object.
 #include "model/GameSettings.h"
-#include "storage/HistoryLog.h"
+#include "storage/Journal.h"
 #include "storage/SettingsFile.h"
 
 #include <QObject>
@@ -50,7 +50,7 @@ private:
 
     GameSettings settings;
     SettingsFile settingsFile;
-    HistoryLog history;
+    Journal history;
     std::unique_ptr<KeyStateTable> keys;
     std::unique_ptr<KeySequenceWatcher> watcher;
     bool settingsRead = false;  // false when a value beyond 64 bits stopped the reading

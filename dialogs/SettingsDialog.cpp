@@ -1,6 +1,6 @@
 #include "dialogs/SettingsDialog.h"
 
-#include "storage/HistoryLog.h"
+#include "storage/Journal.h"
 #include "storage/SettingsFile.h"
 #include "ui/ErrorGuard.h"
 #include "ui/Fonts.h"
@@ -9,7 +9,7 @@
 
 #include <QShowEvent>
 
-SettingsDialog::SettingsDialog(GameSettings& gameSettings, SettingsFile& file, HistoryLog& historyLog, QWidget* parent)
+SettingsDialog::SettingsDialog(GameSettings& gameSettings, SettingsFile& file, Journal& historyLog, QWidget* parent)
     : FixedDialog(parent),
       ui(std::make_unique<Ui::SettingsDialog>()),
       settings(gameSettings),

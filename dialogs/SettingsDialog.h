@@ -8,7 +8,7 @@
 
 #include <memory>
 
-class HistoryLog;
+class Journal;
 class SettingsFile;
 
 namespace Ui {
@@ -18,7 +18,7 @@ class SettingsDialog;
 class SettingsDialog : public FixedDialog {
     Q_OBJECT
 public:
-    SettingsDialog(GameSettings& settings, SettingsFile& settingsFile, HistoryLog& history, QWidget* parent = nullptr);
+    SettingsDialog(GameSettings& settings, SettingsFile& settingsFile, Journal& history, QWidget* parent = nullptr);
     ~SettingsDialog() override;
 
     // "Применить": each field's number brought into its setting's range, in
@@ -38,5 +38,5 @@ private:
     std::unique_ptr<Ui::SettingsDialog> ui;
     GameSettings& settings;
     SettingsFile& settingsFile;
-    HistoryLog& history;
+    Journal& history;
 };

@@ -4,7 +4,7 @@
 #include "game/FieldPainter.h"
 #include "model/GameTitle.h"
 #include "model/StatusTexts.h"
-#include "storage/HistoryLog.h"
+#include "storage/Journal.h"
 #include "ui/CentreOnScreen.h"
 #include "ui/ErrorGuard.h"
 #include "ui/Fonts.h"
@@ -31,7 +31,7 @@ void SetTextColour(QWidget* control, const QColor& colour) {
 
 }  // namespace
 
-GameWindow::GameWindow(const GameSettings& settings, HistoryLog& historyLog, QWidget* parent)
+GameWindow::GameWindow(const GameSettings& settings, Journal& historyLog, QWidget* parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::GameWindow>()), model(settings), history(historyLog) {
     ui->setupUi(this);
     applyDesignedLook();
@@ -209,7 +209,7 @@ void GameWindow::render(const GameUpdate& update) {
         if (const QString text = FieldStepText(step); !text.isEmpty())
             written.append(text);
     }
-    for (const HistoryEvent& event : update.history)
+    for (const JournalEvent& event : update.history)
         history.record(event);
     if (update.status) {
         const QString status = StatusText(*update.status, model.playerName());

@@ -16,7 +16,7 @@ QString OneLine(QString name) {
 
 }  // namespace
 
-HistoryEvent Game::settlePlayerName(const QString& answer) {
+JournalEvent Game::settlePlayerName(const QString& answer) {
     name = OneLine(answer);
     if (name.isEmpty())
         name = DefaultPlayerName;

@@ -29,7 +29,7 @@ public:
     // The first idle tick asks for the name; the player is asked once a run.
     bool needsPlayerName() const { return currentPhase == GamePhase::Idle && name.isEmpty(); }
     // The answer of the name prompt, empty when cancelled: "Игрок" stands in.
-    HistoryEvent settlePlayerName(const QString& answer);
+    JournalEvent settlePlayerName(const QString& answer);
 
     // "Новая игра": a game under way is dropped without a history line.
     GameUpdate newGame();

@@ -3,7 +3,7 @@
 #include "CloseGameWindow.h"
 #include "app/SplashWindow.h"
 #include "game/GameWindow.h"
-#include "storage/HistoryLog.h"
+#include "storage/Journal.h"
 #include "support/ShownPicture.h"
 #include "support/TempFolder.h"
 
@@ -31,7 +31,7 @@ protected:
 
     TempFolder folder;
     GameSettings settings;
-    HistoryLog log{folder.path()};
+    Journal log{folder.path()};
     GameWindow game{settings, log};
     SplashWindow splash{[this]() -> QWidget& { return game; }};
     int fadings = 0;

@@ -1,7 +1,7 @@
 #include "DialogDriving.h"
 #include "dialogs/SettingsDialog.h"
 #include "model/GameTitle.h"
-#include "storage/HistoryLog.h"
+#include "storage/Journal.h"
 #include "storage/LineFiles.h"
 #include "storage/SettingsFile.h"
 #include "support/Modal.h"
@@ -62,7 +62,7 @@ protected:
 
     TempFolder folder;
     SettingsFile settingsFile{folder.path()};
-    HistoryLog history{folder.path()};
+    Journal history{folder.path()};
     GameSettings settings;
     SettingsDialog dialog{settings, settingsFile, history};
 };

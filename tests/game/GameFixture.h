@@ -3,7 +3,7 @@
 // with the player already named so that no prompt opens unless a test asks
 // for one.
 #include "game/GameWindow.h"
-#include "storage/HistoryLog.h"
+#include "storage/Journal.h"
 #include "storage/LineFiles.h"
 #include "support/TempFolder.h"
 #include "ui/FieldView.h"
@@ -49,6 +49,6 @@ protected:
 
     TempFolder folder;
     GameSettings settings{150, 5, 50};
-    HistoryLog log{folder.path()};
+    Journal log{folder.path()};
     std::unique_ptr<GameWindow> window;
 };

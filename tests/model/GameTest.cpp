@@ -10,7 +10,7 @@ const qint32 FieldWidth = 500;
 
 struct Played {
     Game game;
-    QList<HistoryEvent> history;
+    QList<JournalEvent> history;
     QList<FieldStep> lastField;
     std::optional<qint32> interval;
 
@@ -40,7 +40,7 @@ struct GameCase {
     int ticksPlayed;
     GamePhase phase;
     qint32 error;
-    HistoryEvent event;
+    JournalEvent event;
 };
 
 void PrintTo(const GameCase& c, std::ostream* os) {
@@ -49,7 +49,7 @@ void PrintTo(const GameCase& c, std::ostream* os) {
 
 class WholeGame : public ::testing::TestWithParam<GameCase> {};
 
-bool SameEvent(const HistoryEvent& a, const HistoryEvent& b) {
+bool SameEvent(const JournalEvent& a, const JournalEvent& b) {
     if (a.index() != b.index())
         return false;
     if (const auto* lost = std::get_if<GameLost>(&a))
@@ -191,7 +191,7 @@ TEST(Game, ThePlayerIsAskedOnceAndAnEmptyAnswerIsTheDefaultName) {
         GameSettings settings;
         Game game(settings);
         EXPECT_TRUE(game.needsPlayerName());
-        const HistoryEvent event = game.settlePlayerName(c.answer);
+        const JournalEvent event = game.settlePlayerName(c.answer);
         EXPECT_EQ(std::get<PlayerNamed>(event).playerName, c.name);
         EXPECT_EQ(game.playerName(), c.name);
         EXPECT_FALSE(game.needsPlayerName());

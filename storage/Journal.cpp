@@ -1,4 +1,4 @@
-#include "storage/HistoryLog.h"
+#include "storage/Journal.h"
 
 #include "storage/HistoryLines.h"
 #include "storage/LineFiles.h"
@@ -6,7 +6,7 @@
 
 namespace {
 
-QString LineOf(const HistoryEvent& event) {
+QString LineOf(const JournalEvent& event) {
     struct {
         QString operator()(const PlayerNamed& named) const { return PlayerLine(named.playerName, NowText()); }
         QString operator()(const GameWon&) const { return VictoryLine(); }
@@ -21,15 +21,15 @@ QString LineOf(const HistoryEvent& event) {
 
 }  // namespace
 
-const QString HistoryLog::FileName = QStringLiteral("История.txt");
+const QString Journal::FileName = QStringLiteral("История.txt");
 
-HistoryLog::HistoryLog(const std::optional<QString>& folder) : filePath(PathInFolder(folder, FileName)) {}
+Journal::Journal(const std::optional<QString>& folder) : filePath(PathInFolder(folder, FileName)) {}
 
-void HistoryLog::createIfMissing() {
+void Journal::createIfMissing() {
     if (!FileExistsExact(filePath))
         CreateEmptyFile(filePath);
 }
 
-void HistoryLog::record(const HistoryEvent& event) {
+void Journal::record(const JournalEvent& event) {
     AppendLine(filePath, LineOf(event));
 }

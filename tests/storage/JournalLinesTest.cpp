@@ -1,6 +1,6 @@
 #include "Entries.h"
 #include "storage/HistoryLines.h"
-#include "storage/HistoryLog.h"
+#include "storage/Journal.h"
 #include "support/TempFolder.h"
 
 #include "sys/Locale.h"
@@ -40,9 +40,9 @@ TEST(HistoryLines, HaveTheirFixedForms) {
     EXPECT_EQ(SettingsLine(150, 5, -50), QStringLiteral("   Параметры: dlina = 150; delta = 5; interval = -50"));
 }
 
-TEST(HistoryLog, OpenCreatesAnEmptyFileOnlyWhereThereIsNone) {
+TEST(Journal, OpenCreatesAnEmptyFileOnlyWhereThereIsNone) {
     TempFolder folder;
-    HistoryLog history(folder.path());
+    Journal history(folder.path());
     history.createIfMissing();
     EXPECT_EQ(history.path(), folder.file(Name));
     EXPECT_TRUE(QFile::exists(folder.file(Name)));
@@ -52,18 +52,18 @@ TEST(HistoryLog, OpenCreatesAnEmptyFileOnlyWhereThereIsNone) {
     EXPECT_EQ(folder.read(Name), QByteArray("kept\r\n"));
 }
 
-TEST(HistoryLog, LeavesAFolderOfThatNameAlone) {
+TEST(Journal, LeavesAFolderOfThatNameAlone) {
     TempFolder folder;
     MakeEntry(folder.path(), QStringLiteral("ИСТОРИЯ.txt"), MadeEntry::Directory);
-    HistoryLog history(folder.path());
+    Journal history(folder.path());
     history.createIfMissing();
     history.record(GameWon{});
     EXPECT_EQ(EntryNames(folder.path()), QStringList({QStringLiteral("ИСТОРИЯ.txt")}));
 }
 
-TEST(HistoryLog, RecordsEachEventAsItsLineInOrderAndRecreatesADeletedFile) {
+TEST(Journal, RecordsEachEventAsItsLineInOrderAndRecreatesADeletedFile) {
     TempFolder folder;
-    HistoryLog history(folder.path());
+    Journal history(folder.path());
     history.createIfMissing();
     history.record(PlayerNamed{QStringLiteral("Игрок")});
     history.record(GameLost{-12});

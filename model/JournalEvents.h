@@ -20,4 +20,4 @@ struct SettingsApplied {
     GameSettings settings;
 };
 
-using HistoryEvent = std::variant<PlayerNamed, GameWon, GameLost, SettingsApplied>;
+using JournalEvent = std::variant<PlayerNamed, GameWon, GameLost, SettingsApplied>;

@@ -1,14 +1,14 @@
 #pragma once
 // "История.txt": the journal of the run for people to read, one line an event.
-#include "model/HistoryEvents.h"
+#include "model/JournalEvents.h"
 
 #include <QString>
 #include <optional>
 
-class HistoryLog {
+class Journal {
 public:
     // The file of that name in `folder`; no file at all where the folder is unknown.
-    explicit HistoryLog(const std::optional<QString>& folder);
+    explicit Journal(const std::optional<QString>& folder);
 
     const QString& path() const { return filePath; }
 
@@ -16,7 +16,7 @@ public:
     void createIfMissing();
 
     // Appends the event's line; a player's line carries the time it is written.
-    void record(const HistoryEvent& event);
+    void record(const JournalEvent& event);
 
     static const QString FileName;
 
