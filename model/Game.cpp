@@ -6,7 +6,7 @@ namespace {
 const qint32 AutoPressSize = 10;
 const QString DefaultPlayerName = QStringLiteral("Игрок");
 
-// The name stands on one line of the status label and of the history: line
+// The name stands on one line of the status label and of the journal: line
 // breaks that reached the answer (a paste) are dropped.
 QString OneLine(QString name) {
     name.remove(QLatin1Char('\r'));
@@ -91,11 +91,11 @@ void Game::decide(GameUpdate& update) {
     if (shortfall < 0 || shortfall > band) {
         currentPhase = GamePhase::Lost;
         decidedError = qint32(shortfall > 0 ? shortfall - band : shortfall);
-        update.history.append(GameLost{decidedError});
+        update.journal.append(GameLost{decidedError});
     } else {
         currentPhase = GamePhase::Won;
         decidedError = qint32(shortfall);
-        update.history.append(GameWon{});
+        update.journal.append(GameWon{});
     }
     update.tickInterval = IdleInterval;
 }

@@ -31,7 +31,7 @@ public:
     // The answer of the name prompt, empty when cancelled: "Игрок" stands in.
     JournalEvent settlePlayerName(const QString& answer);
 
-    // "Новая игра": a game under way is dropped without a history line.
+    // "Новая игра": a game under way is dropped without a journal line.
     GameUpdate newGame();
     // Before the settings dialog or the help window: back to the welcome screen.
     void returnToIdle() { currentPhase = GamePhase::Idle; }

@@ -11,7 +11,7 @@
 
 struct GameUpdate {
     QList<FieldStep> field;              // drawn in this order
-    QList<JournalEvent> history;         // appended in this order
+    QList<JournalEvent> journal;         // appended in this order
     std::optional<GamePhase> status;     // the status text now due
     bool showKeysHint = false;           // the idle screen's keys hint
     std::optional<qint32> tickInterval;  // the game clock's new period, ms

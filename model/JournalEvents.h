@@ -1,5 +1,5 @@
 #pragma once
-// What happened that the history journal records, one line each.
+// What happened that the journal records, one line each.
 #include "model/GameSettings.h"
 
 #include <QString>
@@ -8,16 +8,21 @@
 
 struct PlayerNamed {
     QString playerName;
+    bool operator==(const PlayerNamed&) const = default;
 };
 
-struct GameWon {};
+struct GameWon {
+    bool operator==(const GameWon&) const = default;
+};
 
 struct GameLost {
     qint32 error;
+    bool operator==(const GameLost&) const = default;
 };
 
 struct SettingsApplied {
     GameSettings settings;
+    bool operator==(const SettingsApplied&) const = default;
 };
 
 using JournalEvent = std::variant<PlayerNamed, GameWon, GameLost, SettingsApplied>;

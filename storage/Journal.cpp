@@ -1,25 +1,9 @@
 #include "storage/Journal.h"
 
-#include "storage/HistoryLines.h"
+#include "storage/JournalLines.h"
 #include "storage/LineFiles.h"
+#include "sys/Locale.h"
 #include "util/Paths.h"
-
-namespace {
-
-QString LineOf(const JournalEvent& event) {
-    struct {
-        QString operator()(const PlayerNamed& named) const { return PlayerLine(named.playerName, NowText()); }
-        QString operator()(const GameWon&) const { return VictoryLine(); }
-        QString operator()(const GameLost& lost) const { return DefeatLine(lost.error); }
-        QString operator()(const SettingsApplied& applied) const {
-            const GameSettings& settings = applied.settings;
-            return SettingsLine(settings.squareSize, settings.frameWidth, settings.tickInterval);
-        }
-    } lineOf;
-    return std::visit(lineOf, event);
-}
-
-}  // namespace
 
 const QString Journal::FileName = QStringLiteral("История.txt");
 
@@ -31,5 +15,5 @@ void Journal::createIfMissing() {
 }
 
 void Journal::record(const JournalEvent& event) {
-    AppendLine(filePath, LineOf(event));
+    AppendLine(filePath, JournalLineText(event, QDateTime::currentDateTime(), TimeSeparator()));
 }

@@ -1,5 +1,6 @@
 #pragma once
-// "История.txt": the journal of the run for people to read, one line an event.
+// "История.txt", the journal: the run's events for people to read, one line
+// an event (storage/JournalLines), appended as they happen.
 #include "model/JournalEvents.h"
 
 #include <QString>
@@ -15,7 +16,8 @@ public:
     // Creates an empty journal where none exists.
     void createIfMissing();
 
-    // Appends the event's line; a player's line carries the time it is written.
+    // Appends the event's line; a player's line carries the local time it is
+    // written, with the system's time separator.
     void record(const JournalEvent& event);
 
     static const QString FileName;

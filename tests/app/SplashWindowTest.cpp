@@ -31,8 +31,8 @@ protected:
 
     TempFolder folder;
     GameSettings settings;
-    Journal log{folder.path()};
-    GameWindow game{settings, log};
+    Journal journal{folder.path()};
+    GameWindow game{settings, journal};
     SplashWindow splash{[this]() -> QWidget& { return game; }};
     int fadings = 0;
     const QMetaObject::Connection counting = QObject::connect(&splash, &SplashWindow::faded, [this] { ++fadings; });

@@ -1,5 +1,5 @@
 // Writers killed at random moments, a thousand times each: an appender leaves
-// the old history, or the old history and whole new lines, never part of a
+// the old journal, or the old journal and whole new lines, never part of a
 // line or a NUL byte; an in-place rewrite leaves no NUL byte, and the next
 // start's normalisation mends what it left. Both run as in a shared
 // installation where that can be had: unprivileged, the folder taking no new
@@ -110,7 +110,7 @@ private:
     int idle = 0;
 };
 
-TEST(KilledWriter, AnAppenderLeavesTheOldHistoryAndWholeLinesNeverAPartOrANulByte) {
+TEST(KilledWriter, AnAppenderLeavesTheOldJournalAndWholeLinesNeverAPartOrANulByte) {
     TempFolder folder;
     const QString name = QStringLiteral("История.txt");
     const QString path = folder.file(name);
