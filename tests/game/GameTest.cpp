@@ -244,9 +244,9 @@ TEST_F(NamePrompt, CancelledGivesThePlayerLineOfIgrok) {
     EXPECT_EQ(played().playerName(), QStringLiteral("Игрок"));
     EXPECT_FALSE(window->tickTimer().isActive()) << "the welcome screen is drawn: the clock rests";
     EXPECT_EQ(window->statusLabel().caption(), QStringLiteral("Игрок!\rВыберите действие!"));
-    const QStringList journal = journalLines();
-    ASSERT_EQ(journal.size(), 1);
-    EXPECT_TRUE(journal[0].startsWith(QStringLiteral("Игрок :> "))) << journal[0].toStdString();
+    const QStringList lines = journalLines();
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Игрок :> "))) << lines[0].toStdString();
 
     window->onTick();
     window->openSettings();
