@@ -28,7 +28,7 @@ namespace {
 const qint32 FieldSide = 500;
 }
 
-Program::Program(const std::optional<QString>& folder) : settingsFile(folder), history(folder) {
+Program::Program(const std::optional<QString>& folder) : settingsFile(folder), journal(folder) {
     // Critical drive errors fail quietly; the hidden key watcher follows the
     // keys from the first event on, during the splash already.
     SetFailCriticalErrorsMode();
@@ -54,12 +54,12 @@ Program::Program(const std::optional<QString>& folder) : settingsFile(folder), h
 
 Program::~Program() = default;
 
-// The settings file is normalised and the history made sure of before the
+// The settings file is normalised and the journal made sure of before the
 // values are read; a value beyond 64 bits is reported, and the values from it
 // on stay unread.
 void Program::loadFiles() {
     settingsFile.load();
-    history.createIfMissing();
+    journal.createIfMissing();
     Guarded([this] {
         settingsFile.readInto(settings);
         settingsRead = true;
@@ -69,15 +69,15 @@ void Program::loadFiles() {
 void Program::buildHiddenWindows() {
     if (game)
         return;
-    game = std::make_unique<GameWindow>(settings, history);
+    game = std::make_unique<GameWindow>(settings, journal);
     // After a failed read the game window keeps its designed layout.
     if (settingsRead)
         game->layOutField(FieldSide, FieldSide);
-    settingsWindow = std::make_unique<SettingsDialog>(settings, settingsFile, history);
+    settingsWindow = std::make_unique<SettingsDialog>(settings, settingsFile, journal);
     help = std::make_unique<HelpWindow>();
     connect(game.get(), &GameWindow::settingsRequested, settingsWindow.get(), &QDialog::exec);
     connect(game.get(), &GameWindow::helpRequested, help.get(), &QDialog::exec);
-    statistics = std::make_unique<StatisticsWindow>([this] { return FoundJournalPath(history.path()); });
+    statistics = std::make_unique<StatisticsWindow>([this] { return FoundJournalPath(journal.path()); });
     connect(game.get(), &GameWindow::statisticsRequested, this,
             [this] { statistics->openFor(game->game().playerName()); });
     connect(game.get(), &GameWindow::languageRequested, this, [this] { ChooseInterfaceLanguage(game.get()); });

@@ -1,13 +1,13 @@
 #pragma once
 // The program object: it owns the game's settings and their file, the
-// history log, the key-state table and the hidden key watcher, and every
+// journal, the key-state table and the hidden key watcher, and every
 // window, and hands each on to whoever needs it. Construction is the
 // start-up in its order up to the splash; run() shows the splash, builds the
 // hidden windows once it has been painted, and is the one message loop
 // (splash, game window, closing window); the windows go, last built first,
 // with the object.
 #include "model/GameSettings.h"
-#include "storage/HistoryLog.h"
+#include "storage/Journal.h"
 #include "storage/SettingsFile.h"
 
 #include <QObject>
@@ -24,7 +24,7 @@ class StatisticsWindow;
 class Program : public QObject {
     Q_OBJECT
 public:
-    // The settings and history files live in `folder`; where it is unknown
+    // The settings file and the journal live in `folder`; where it is unknown
     // the game runs without them.
     explicit Program(const std::optional<QString>& folder);
     ~Program() override;
@@ -50,7 +50,7 @@ private:
 
     GameSettings settings;
     SettingsFile settingsFile;
-    HistoryLog history;
+    Journal journal;
     std::unique_ptr<KeyStateTable> keys;
     std::unique_ptr<KeySequenceWatcher> watcher;
     bool settingsRead = false;  // false when a value beyond 64 bits stopped the reading

@@ -1,7 +1,7 @@
 #include "app/StatisticsCommand.h"
 
 #include "model/StatisticsTable.h"
-#include "storage/HistoryLog.h"
+#include "storage/Journal.h"
 #include "storage/JournalStatistics.h"
 #include "storage/PlayerFolder.h"
 #include "util/Paths.h"
@@ -44,7 +44,7 @@ QString DefaultJournalPath() {
     std::optional<QString> folder = PlayerFolder(ExeFolder(), dataFolders, MissingFolders::LeftAlone);
     if (!folder && !dataFolders.empty())
         folder = dataFolders.front();
-    return FoundJournalPath(PathInFolder(folder, HistoryLog::FileName));
+    return FoundJournalPath(PathInFolder(folder, Journal::FileName));
 }
 
 int PrintStatistics(const StatisticsRequest& request) {

@@ -64,7 +64,7 @@ void SleepMs(int ms);
 std::string LoadAverage();
 
 // A private folder with copies of the programs: the game writes its settings
-// and history beside its executable, and all start from the same disk cache.
+// and journal beside its executable, and all start from the same disk cache.
 struct Workspace {
     std::filesystem::path folder;
     Workspace();

@@ -1,8 +1,8 @@
-// The cost of appending one history line, against two floors written with
+// The cost of appending one journal line, against two floors written with
 // plain C stdio: the copy (read the file whole, write it with the line to a
 // temporary file, fflush + fsync, rename) and the bare append (open for
 // appending, fwrite, fflush + fdatasync). Then the game's two risks on a big
-// history: copies of the game appending at once (lines lost), and the
+// journal: copies of the game appending at once (lines lost), and the
 // longest time one line keeps the game waiting.
 //
 //   bench_append_line [folder]   the files go to a temporary folder in `folder`
@@ -31,21 +31,21 @@ const std::string LineBytes =
     "   \xCF\xEE\xF0\xE0\xE6\xE5\xED\xE8\xE5! \xCE\xF8\xE8\xE1\xEA\xE0 -12 "
     "\xEF\xE8\xEA\xF1\xE5\xEB\xEE\xE2!\r\n";
 
-// Lines of a history as the game writes them, `size` bytes or a little more.
-QByteArray HistoryOfSize(qint64 size) {
-    QByteArray history;
-    history.reserve(size + 64);
-    for (int game = 0; history.size() < size; ++game)
-        history += game % 10 == 0 ? QByteArray("\xC8\xE3\xF0\xEE\xEA :> 05.03.2014 09:07:03\r\n")
+// Lines of a journal as the game writes them, `size` bytes or a little more.
+QByteArray JournalOfSize(qint64 size) {
+    QByteArray journal;
+    journal.reserve(size + 64);
+    for (int game = 0; journal.size() < size; ++game)
+        journal += game % 10 == 0 ? QByteArray("\xC8\xE3\xF0\xEE\xEA :> 05.03.2014 09:07:03\r\n")
                                   : QByteArray("   \xCF\xEE\xE1\xE5\xE4\xE0!\r\n");
-    return history;
+    return journal;
 }
 
-// A history of `size` bytes: up to 64 MiB written whole; beyond, a hole with
+// A journal of `size` bytes: up to 64 MiB written whole; beyond, a hole with
 // 1 MiB of lines at each end, so that gigabytes take neither minutes nor disk.
-bool MakeHistory(const QString& path, qint64 size) {
+bool MakeJournal(const QString& path, qint64 size) {
     constexpr qint64 WrittenWhole = qint64(64) << 20;
-    const QByteArray edge = HistoryOfSize(size <= WrittenWhole ? size : 1 << 20);
+    const QByteArray edge = JournalOfSize(size <= WrittenWhole ? size : 1 << 20);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(edge) != edge.size())
         return false;
@@ -121,11 +121,11 @@ void OneAppend(const QDir& folder) {
     const QString append = folder.filePath(QStringLiteral("append.txt"));
     const std::string copyPath = QFile::encodeName(copy).toStdString();
     const std::string appendPath = QFile::encodeName(append).toStdString();
-    std::printf("one append, median ms\n%-8s %5s %12s %12s %12s %10s %10s\n", "history", "runs", "AppendLine",
+    std::printf("one append, median ms\n%-8s %5s %12s %12s %12s %10s %10s\n", "journal", "runs", "AppendLine",
                 "copy floor", "append floor", "/copy", "/append");
     const Size sizes[] = {{"10 KB", 10 << 10, 200, 200}, {"100 MB", 100 << 20, 20, 5}, {"2 GB", 2000000000, 5, 2}};
     for (const Size& size : sizes) {
-        if (!MakeHistory(ours, size.bytes) || !MakeHistory(copy, size.bytes) || !MakeHistory(append, size.bytes)) {
+        if (!MakeJournal(ours, size.bytes) || !MakeJournal(copy, size.bytes) || !MakeJournal(append, size.bytes)) {
             std::fprintf(stderr, "cannot prepare the %s files\n", size.label);
             return;
         }
@@ -156,7 +156,7 @@ void OneAppend(const QDir& folder) {
 // `copies` processes append `lines` lines each at the same time.
 void CopiesAtOnce(const QDir& folder, int copies, int lines, qint64 bytes) {
     const QString path = folder.filePath(QStringLiteral("История.txt"));
-    if (!MakeHistory(path, bytes))
+    if (!MakeJournal(path, bytes))
         return;
     const qint64 before = LinesIn(path);
     const auto start = Clock::now();
@@ -185,7 +185,7 @@ void CopiesAtOnce(const QDir& folder, int copies, int lines, qint64 bytes) {
 // The longest and the median time one line keeps the game's thread waiting.
 void Stall(const QDir& folder, qint64 bytes, int lines) {
     const QString path = folder.filePath(QStringLiteral("История.txt"));
-    if (!MakeHistory(path, bytes))
+    if (!MakeJournal(path, bytes))
         return;
     std::vector<double> times;
     for (int line = 0; line < lines; ++line)

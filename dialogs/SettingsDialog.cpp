@@ -1,6 +1,6 @@
 #include "dialogs/SettingsDialog.h"
 
-#include "storage/HistoryLog.h"
+#include "storage/Journal.h"
 #include "storage/SettingsFile.h"
 #include "ui/ErrorGuard.h"
 #include "ui/Fonts.h"
@@ -9,12 +9,12 @@
 
 #include <QShowEvent>
 
-SettingsDialog::SettingsDialog(GameSettings& gameSettings, SettingsFile& file, HistoryLog& historyLog, QWidget* parent)
+SettingsDialog::SettingsDialog(GameSettings& gameSettings, SettingsFile& file, Journal& journalFile, QWidget* parent)
     : FixedDialog(parent),
       ui(std::make_unique<Ui::SettingsDialog>()),
       settings(gameSettings),
       settingsFile(file),
-      history(historyLog) {
+      journal(journalFile) {
     ui->setupUi(this);
     setClientSize(width(), height());
     setFont(SansSerifFont(PointsToPixels(8)));
@@ -44,7 +44,7 @@ void SettingsDialog::apply() {
     settings.frameWidth = FrameWidthRange.clamp(ParseNumber(ui->frameWidthEdit->text()));
     settings.tickInterval = TickIntervalRange.clamp(ParseNumber(ui->tickIntervalEdit->text()));
     settingsFile.save(settings);
-    history.record(SettingsApplied{settings});
+    journal.record(SettingsApplied{settings});
 }
 
 void SettingsDialog::applyAndClose() {

@@ -2,13 +2,13 @@
 // The settings dialog: shows the side of the blue square, the width of its
 // frame and the shrinking period, brings what the player typed into range and
 // stores it in the game's settings, in the settings file and as a line of the
-// history.
+// journal.
 #include "model/GameSettings.h"
 #include "ui/FixedDialog.h"
 
 #include <memory>
 
-class HistoryLog;
+class Journal;
 class SettingsFile;
 
 namespace Ui {
@@ -18,11 +18,11 @@ class SettingsDialog;
 class SettingsDialog : public FixedDialog {
     Q_OBJECT
 public:
-    SettingsDialog(GameSettings& settings, SettingsFile& settingsFile, HistoryLog& history, QWidget* parent = nullptr);
+    SettingsDialog(GameSettings& settings, SettingsFile& settingsFile, Journal& journal, QWidget* parent = nullptr);
     ~SettingsDialog() override;
 
     // "Применить": each field's number brought into its setting's range, in
-    // order, then the settings file written and the history line appended. A
+    // order, then the settings file written and the journal line appended. A
     // number beyond 64 bits throws ConvertError: the fields before it are
     // applied in memory, nothing is written.
     void apply();
@@ -38,5 +38,5 @@ private:
     std::unique_ptr<Ui::SettingsDialog> ui;
     GameSettings& settings;
     SettingsFile& settingsFile;
-    HistoryLog& history;
+    Journal& journal;
 };

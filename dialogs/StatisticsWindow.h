@@ -1,5 +1,5 @@
 #pragma once
-// «Статистика»: the player's record from the history journal. A player
+// «Статистика»: the player's record from the journal. A player
 // selector (the current player first, then «Все игроки» and the others), the
 // summary figures, a table by settings, the learning curve, and a note on the
 // lines that could not be read. The journal is read in the background; a

@@ -4,7 +4,7 @@
 #include "game/FieldPainter.h"
 #include "model/GameTitle.h"
 #include "model/StatusTexts.h"
-#include "storage/HistoryLog.h"
+#include "storage/Journal.h"
 #include "ui/CentreOnScreen.h"
 #include "ui/ErrorGuard.h"
 #include "ui/Fonts.h"
@@ -31,8 +31,8 @@ void SetTextColour(QWidget* control, const QColor& colour) {
 
 }  // namespace
 
-GameWindow::GameWindow(const GameSettings& settings, HistoryLog& historyLog, QWidget* parent)
-    : QMainWindow(parent), ui(std::make_unique<Ui::GameWindow>()), model(settings), history(historyLog) {
+GameWindow::GameWindow(const GameSettings& settings, Journal& journalFile, QWidget* parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::GameWindow>()), model(settings), journal(journalFile) {
     ui->setupUi(this);
     applyDesignedLook();
     setWindowTitle(GameTitle());
@@ -183,7 +183,7 @@ void GameWindow::onTick() {
 }
 
 void GameWindow::settlePlayerName() {
-    history.record(model.settlePlayerName(AskPlayerName()));
+    journal.record(model.settlePlayerName(AskPlayerName()));
 }
 
 void GameWindow::onFieldPressed() {
@@ -215,8 +215,8 @@ void GameWindow::render(const GameUpdate& update) {
         if (const QString text = FieldStepText(step); !text.isEmpty())
             written.append(text);
     }
-    for (const HistoryEvent& event : update.history)
-        history.record(event);
+    for (const JournalEvent& event : update.journal)
+        journal.record(event);
     if (update.status) {
         const QString status = StatusText(*update.status, model.playerName());
         showStatus(status);

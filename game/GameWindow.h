@@ -11,7 +11,7 @@
 #include <memory>
 
 class FieldView;
-class HistoryLog;
+class Journal;
 class TextLabel;
 namespace Ui {
 class GameWindow;
@@ -21,7 +21,7 @@ class GameWindow : public QMainWindow {
     Q_OBJECT
 public:
     // The window keeps its designed layout until layOutField is called.
-    GameWindow(const GameSettings& settings, HistoryLog& history, QWidget* parent = nullptr);
+    GameWindow(const GameSettings& settings, Journal& journal, QWidget* parent = nullptr);
     ~GameWindow() override;
 
     // Sizes the field, places the status labels right of it and sets the client size.
@@ -66,6 +66,6 @@ private:
 
     std::unique_ptr<Ui::GameWindow> ui;
     Game model;
-    HistoryLog& history;
+    Journal& journal;
     QTimer timer;
 };

@@ -5,7 +5,7 @@ namespace {
 // The tick that brings the red square to this side or below presses for the player.
 const qint32 AutoPressSize = 10;
 
-// The name stands on one line of the status label and of the history: line
+// The name stands on one line of the status label and of the journal: line
 // breaks that reached the answer (a paste) are dropped.
 QString OneLine(QString name) {
     name.remove(QLatin1Char('\r'));
@@ -17,7 +17,7 @@ QString OneLine(QString name) {
 
 const QString Game::DefaultPlayerName = QStringLiteral("Игрок");
 
-HistoryEvent Game::settlePlayerName(const QString& answer) {
+JournalEvent Game::settlePlayerName(const QString& answer) {
     name = OneLine(answer);
     if (name.isEmpty())
         name = DefaultPlayerName;
@@ -92,11 +92,11 @@ void Game::decide(GameUpdate& update) {
     if (shortfall < 0 || shortfall > band) {
         currentPhase = GamePhase::Lost;
         decidedError = qint32(shortfall > 0 ? shortfall - band : shortfall);
-        update.history.append(GameLost{decidedError});
+        update.journal.append(GameLost{decidedError});
     } else {
         currentPhase = GamePhase::Won;
         decidedError = qint32(shortfall);
-        update.history.append(GameWon{});
+        update.journal.append(GameWon{});
     }
     update.tickInterval = IdleInterval;
 }

@@ -36,11 +36,11 @@ public:
     // The first idle tick asks for the name; the player is asked once a run.
     bool needsPlayerName() const { return currentPhase == GamePhase::Idle && name.isEmpty(); }
     // The answer of the name prompt, empty when cancelled: DefaultPlayerName stands in.
-    HistoryEvent settlePlayerName(const QString& answer);
+    JournalEvent settlePlayerName(const QString& answer);
     // The journal's name for a player who gave none, in every language.
     static const QString DefaultPlayerName;
 
-    // "Новая игра": a game under way is dropped without a history line.
+    // "Новая игра": a game under way is dropped without a journal line.
     GameUpdate newGame();
     // Before the settings dialog or the help window: back to the welcome screen.
     void returnToIdle() { currentPhase = GamePhase::Idle; }

@@ -9,6 +9,8 @@ struct GameSettings {
     qint32 squareSize = 0;    // side of the blue square, pixels
     qint32 frameWidth = 0;    // thickness of its frame, pixels
     qint32 tickInterval = 0;  // period of the shrinking ticks, milliseconds
+
+    bool operator==(const GameSettings&) const = default;
 };
 
 struct SettingRange {

@@ -3,7 +3,7 @@
 // that shows it, in the order it is to be done.
 #include "model/FieldSteps.h"
 #include "model/GamePhase.h"
-#include "model/HistoryEvents.h"
+#include "model/JournalEvents.h"
 
 #include <QList>
 #include <QtGlobal>
@@ -11,7 +11,7 @@
 
 struct GameUpdate {
     QList<FieldStep> field;              // drawn in this order
-    QList<HistoryEvent> history;         // appended in this order
+    QList<JournalEvent> journal;         // appended in this order
     std::optional<GamePhase> status;     // the status text now due
     bool showKeysHint = false;           // the idle screen's keys hint
     std::optional<qint32> tickInterval;  // the game clock's new period, ms

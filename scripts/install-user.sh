@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the game for the current user into its own data folder, where the
-# game can write its settings and history beside the executable, and adds it
+# game can write its settings and journal beside the executable, and adds it
 # to the applications menu.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Removes what install-user.sh added. The player's settings and history
+# Removes what install-user.sh added. The player's settings and journal
 # (Программа.ini, История.txt) stay unless --purge is given.
 set -euo pipefail
 data="${XDG_DATA_HOME:-$HOME/.local/share}"
@@ -12,5 +12,5 @@ rm -f "$dir/kvadrola" "$dir/README.md" "$dir/LICENSE" "$dir/kvadrola.png" "$dir/
 if [ "${1:-}" = "--purge" ]; then
   rm -f "$dir/Программа.ini" "$dir/История.txt"
 fi
-rmdir "$dir" 2>/dev/null || echo "Kept your settings and history in $dir (use --purge to remove them)."
+rmdir "$dir" 2>/dev/null || echo "Kept your settings and journal in $dir (use --purge to remove them)."
 command -v update-desktop-database >/dev/null && update-desktop-database -q "$data/applications" || true

@@ -1,6 +1,6 @@
 #include "storage/PlayerFolder.h"
 
-#include "storage/HistoryLog.h"
+#include "storage/Journal.h"
 #include "storage/SettingsFile.h"
 #include "sys/FileAccess.h"
 #include "util/Paths.h"
@@ -11,7 +11,7 @@ namespace {
 
 // A function, not a table: the names are constants of other files.
 QStringList FileNames() {
-    return {SettingsFile::FileName, HistoryLog::FileName};
+    return {SettingsFile::FileName, Journal::FileName};
 }
 
 }  // namespace

@@ -22,8 +22,8 @@ QString FileNameOf(const QString& path);  // name and extension joined by a dot
 QString PathInFolder(const std::optional<QString>& folder, const QString& fileName);
 
 // The folder of the running executable, without a trailing separator (the
-// root is the empty text, as FolderOf gives it); the settings and history
-// files live there. None when the system cannot tell where the executable
+// root is the empty text, as FolderOf gives it); the settings file and the
+// journal live there. None when the system cannot tell where the executable
 // lies: nothing may then be written anywhere in its stead (see PathInFolder).
 std::optional<QString> ExeFolder();
 

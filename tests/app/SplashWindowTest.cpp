@@ -3,7 +3,7 @@
 #include "CloseGameWindow.h"
 #include "app/SplashWindow.h"
 #include "game/GameWindow.h"
-#include "storage/HistoryLog.h"
+#include "storage/Journal.h"
 #include "support/ShownPicture.h"
 #include "support/TempFolder.h"
 
@@ -31,8 +31,8 @@ protected:
 
     TempFolder folder;
     GameSettings settings;
-    HistoryLog log{folder.path()};
-    GameWindow game{settings, log};
+    Journal journal{folder.path()};
+    GameWindow game{settings, journal};
     SplashWindow splash{[this]() -> QWidget& { return game; }};
     int fadings = 0;
     const QMetaObject::Connection counting = QObject::connect(&splash, &SplashWindow::faded, [this] { ++fadings; });

@@ -4,7 +4,7 @@
 #include "dialogs/StatisticsChart.h"
 #include "dialogs/StatisticsWindow.h"
 #include "game/GameWindow.h"
-#include "storage/HistoryLog.h"
+#include "storage/Journal.h"
 #include "support/JournalFixtures.h"
 #include "support/Modal.h"
 #include "support/TempFolder.h"
@@ -163,10 +163,10 @@ TEST(StatisticsWindow, ShowsEveryFigureUnderItsOwnCaption) {
 // lacks is there with "?" in its place, and is looked up so.
 TEST(StatisticsWindow, FindsThePlayerByTheNameAsTheJournalKeepsIt) {
     TempFolder folder;
-    HistoryLog journal(folder.path());
+    Journal journal(folder.path());
     journal.createIfMissing();
-    for (const HistoryEvent& event :
-         {HistoryEvent(PlayerNamed{QStringLiteral("Zoë")}), HistoryEvent(GameWon{}), HistoryEvent(GameLost{4})})
+    for (const JournalEvent& event :
+         {JournalEvent(PlayerNamed{QStringLiteral("Zoë")}), JournalEvent(GameWon{}), JournalEvent(GameLost{4})})
         journal.record(event);
     StatisticsWindow window([&] { return journal.path(); });
     AnswerNextModal([&](QWidget*) {

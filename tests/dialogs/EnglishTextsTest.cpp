@@ -3,7 +3,7 @@
 #include "dialogs/HelpWindow.h"
 #include "dialogs/InputFields.h"
 #include "dialogs/SettingsDialog.h"
-#include "storage/HistoryLog.h"
+#include "storage/Journal.h"
 #include "storage/SettingsFile.h"
 #include "support/InterfaceTexts.h"
 #include "support/Modal.h"
@@ -35,8 +35,8 @@ std::vector<ShownDialog> ShownDialogs() {
     settingsFile.load();
     GameSettings settings;
     settingsFile.readInto(settings);
-    HistoryLog history(folder.path());
-    SettingsDialog settingsDialog(settings, settingsFile, history);
+    Journal journal(folder.path());
+    SettingsDialog settingsDialog(settings, settingsFile, journal);
     HelpWindow help;
     std::vector<ShownDialog> shown{Shown(settingsDialog), Shown(help)};
     AnswerNextModal([&shown](QWidget* prompt) {

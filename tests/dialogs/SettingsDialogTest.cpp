@@ -1,7 +1,7 @@
 #include "DialogDriving.h"
 #include "dialogs/SettingsDialog.h"
 #include "model/GameTitle.h"
-#include "storage/HistoryLog.h"
+#include "storage/Journal.h"
 #include "storage/LineFiles.h"
 #include "storage/SettingsFile.h"
 #include "support/Modal.h"
@@ -22,7 +22,7 @@ QStringList LinesOf(const QString& path) {
     return lines;
 }
 
-QString ExpectedHistoryLine(int square, int frame, int interval) {
+QString ExpectedJournalLine(int square, int frame, int interval) {
     return QStringLiteral("   Параметры: dlina = %1; delta = %2; interval = %3").arg(square).arg(frame).arg(interval);
 }
 
@@ -33,7 +33,7 @@ protected:
     SettingsDialogTest() {
         settingsFile.load();
         settingsFile.readInto(settings);
-        history.createIfMissing();
+        journal.createIfMissing();
     }
 
     QLineEdit* edit(const char* name) const { return dialog.findChild<QLineEdit*>(name); }
@@ -58,13 +58,13 @@ protected:
 
     void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
-    QStringList historyLines() const { return LinesOf(history.path()); }
+    QStringList journalLines() const { return LinesOf(journal.path()); }
 
     TempFolder folder;
     SettingsFile settingsFile{folder.path()};
-    HistoryLog history{folder.path()};
+    Journal journal{folder.path()};
     GameSettings settings;
-    SettingsDialog dialog{settings, settingsFile, history};
+    SettingsDialog dialog{settings, settingsFile, journal};
 };
 
 }  // namespace
@@ -167,9 +167,9 @@ TEST_F(SettingsDialogTest, AppliedValuesAreBroughtIntoRange) {
                                QStringLiteral("dlina=%1").arg(c.values[0]), QStringLiteral("delta=%1").arg(c.values[1]),
                                QStringLiteral("interval=%1").arg(c.values[2])}))
             << what.toStdString();
-        const QStringList lines = historyLines();
+        const QStringList lines = journalLines();
         ASSERT_EQ(lines.size(), applied);
-        EXPECT_EQ(lines.last(), ExpectedHistoryLine(c.values[0], c.values[1], c.values[2]));
+        EXPECT_EQ(lines.last(), ExpectedJournalLine(c.values[0], c.values[1], c.values[2]));
     }
 }
 
@@ -198,7 +198,7 @@ TEST_F(SettingsDialogTest, FieldBeyond64BitsStopsTheApply) {
     EXPECT_EQ(settings.tickInterval, 50);
     EXPECT_EQ(settingsFile.lines()[3], QStringLiteral("dlina=150"));
     EXPECT_EQ(folder.read(SettingsFile::FileName), settingsBefore);
-    EXPECT_TRUE(historyLines().isEmpty());
+    EXPECT_TRUE(journalLines().isEmpty());
 }
 
 TEST_F(SettingsDialogTest, ApplyThenCancelKeepsTheAppliedValues) {
@@ -209,7 +209,7 @@ TEST_F(SettingsDialogTest, ApplyThenCancelKeepsTheAppliedValues) {
         click(cancelButton());
     });
     EXPECT_EQ(settings.squareSize, 300);
-    EXPECT_EQ(historyLines(), QStringList{ExpectedHistoryLine(300, 5, 50)});
+    EXPECT_EQ(journalLines(), QStringList{ExpectedJournalLine(300, 5, 50)});
     // The next showing starts from the values, not from what was typed.
     open([&] {
         EXPECT_EQ(squareSizeEdit()->text(), QStringLiteral("300"));
@@ -223,7 +223,7 @@ TEST_F(SettingsDialogTest, EveryApplyAddsItsLine) {
         click(okButton());
     });
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(historyLines(), QStringList(2, ExpectedHistoryLine(150, 5, 50)));
+    EXPECT_EQ(journalLines(), QStringList(2, ExpectedJournalLine(150, 5, 50)));
 }
 
 TEST_F(SettingsDialogTest, EnterAtTheFirstShowingAppliesAndCloses) {
@@ -234,7 +234,7 @@ TEST_F(SettingsDialogTest, EnterAtTheFirstShowingAppliesAndCloses) {
     });
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(LinesOf(settingsFile.path()).size(), 6);
-    EXPECT_EQ(historyLines(), QStringList{ExpectedHistoryLine(150, 5, 50)});
+    EXPECT_EQ(journalLines(), QStringList{ExpectedJournalLine(150, 5, 50)});
 }
 
 TEST_F(SettingsDialogTest, FocusReturnsWhereItWas) {
@@ -248,7 +248,7 @@ TEST_F(SettingsDialogTest, FocusReturnsWhereItWas) {
         QTest::keyClick(frameWidthEdit(), Qt::Key_Return);
     });
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(historyLines().size(), 1);
+    EXPECT_EQ(journalLines().size(), 1);
 }
 
 TEST_F(SettingsDialogTest, EscDoesNothingAndCloseCancels) {
@@ -261,13 +261,13 @@ TEST_F(SettingsDialogTest, EscDoesNothingAndCloseCancels) {
     });
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(settings.squareSize, 150);
-    EXPECT_TRUE(historyLines().isEmpty());
+    EXPECT_TRUE(journalLines().isEmpty());
 }
 
 TEST_F(SettingsDialogTest, UnwritableSettingsFileStillAppliesAndLogs) {
     SettingsFile unwritable(folder.file(QStringLiteral("no such folder")));
     unwritable.load();
-    SettingsDialog over(settings, unwritable, history);
+    SettingsDialog over(settings, unwritable, journal);
     AnswerNextModal([&](QWidget*) {
         type(over.findChild<QLineEdit*>("squareSizeEdit"), QStringLiteral("222"));
         click(over.findChild<QPushButton*>("okButton"));
@@ -275,5 +275,5 @@ TEST_F(SettingsDialogTest, UnwritableSettingsFileStillAppliesAndLogs) {
     over.exec();
     EXPECT_FALSE(over.isVisible());
     EXPECT_EQ(settings.squareSize, 222);
-    EXPECT_EQ(historyLines(), QStringList{ExpectedHistoryLine(222, 5, 50)});
+    EXPECT_EQ(journalLines(), QStringList{ExpectedJournalLine(222, 5, 50)});
 }

@@ -197,17 +197,17 @@ sleep 0.5
 shot 02-welcome '^Квадрола$'
 icons=$(xprop -id "$(window '^Квадрола$')" _NET_WM_ICON)
 grep -q "Icon ($icon_size)" <<<"$icons" || fail "the game window has no icon of $icon_size"
-history="$files/История.txt"
-wait_line "$history" 1 5
-if ! LC_ALL=C grep -a -q -P "^$(cp1251 "$name") :> \d\d\.\d\d\.\d{4} \d\d:\d\d:\d\d\r$" "$history"; then
+journal="$files/История.txt"
+wait_line "$journal" 1 5
+if ! LC_ALL=C grep -a -q -P "^$(cp1251 "$name") :> \d\d\.\d\d\.\d{4} \d\d:\d\d:\d\d\r$" "$journal"; then
   # Synthetic keys can be lost by an X client starved of CPU (seen only with
   # every core busy): one more game from the start, never more.
   if [ -z "${KV_E2E_REPLAYED:-}" ]; then
     kill "$game_pid" 2>/dev/null || true
     stop_xvfb
-    KV_E2E_REPLAYED="the typed name arrived as: $(od -c "$history" | head -n 1)" exec "$0" "$@"
+    KV_E2E_REPLAYED="the typed name arrived as: $(od -c "$journal" | head -n 1)" exec "$0" "$@"
   fi
-  fail "player line, in the game played once more: $(od -c "$history" | head)"
+  fail "player line, in the game played once more: $(od -c "$journal" | head)"
 fi
 
 # A game: F2, memorise, click, click again at once: the red square is still far
@@ -220,10 +220,10 @@ sleep 0.3
 click_in '^Квадрола$' 250 250
 sleep 0.4
 shot 04-decided '^Квадрола$'
-wait_line "$history" 2 5
+wait_line "$journal" 2 5
 defeat_line() {  # line number
-  sed -n "$1p" "$history" | LC_ALL=C grep -a -q -P "^$(cp1251 '   Поражение! Ошибка') -\d+ $(cp1251 'пикселов!')\r$" ||
-    fail "defeat line: $(sed -n "$1p" "$history" | od -c | head)"
+  sed -n "$1p" "$journal" | LC_ALL=C grep -a -q -P "^$(cp1251 '   Поражение! Ошибка') -\d+ $(cp1251 'пикселов!')\r$" ||
+    fail "defeat line: $(sed -n "$1p" "$journal" | od -c | head)"
 }
 defeat_line 2
 
@@ -233,7 +233,7 @@ sleep 0.5
 key_to '^Квадрола$' space
 sleep 0.3
 key_to '^Квадрола$' Return
-wait_line "$history" 3 5
+wait_line "$journal" 3 5
 defeat_line 3
 
 # The settings dialog: new values, Enter applies and closes.
@@ -252,14 +252,14 @@ xdotool key Return
 wait_gone "$settings" 5
 expected_ini=$(cp1251 $'[Программа: Квадрола]\r\n\r\n[Настройки пользователя программы]\r\ndlina=200\r\ndelta=10\r\ninterval=20\r\n' | od -An -tx1)
 [ "$(od -An -tx1 "$files/Программа.ini")" = "$expected_ini" ] || fail "settings file: $(od -c "$files/Программа.ini")"
-wait_line "$history" 4 5
-[ "$(sed -n 4p "$history" | od -An -tx1)" = "$(cp1251 $'   Параметры: dlina = 200; delta = 10; interval = 20\r\n' | od -An -tx1)" ] ||
-  fail "settings line: $(sed -n 4p "$history" | od -c)"
+wait_line "$journal" 4 5
+[ "$(sed -n 4p "$journal" | od -An -tx1)" = "$(cp1251 $'   Параметры: dlina = 200; delta = 10; interval = 20\r\n' | od -An -tx1)" ] ||
+  fail "settings line: $(sed -n 4p "$journal" | od -c)"
 
 # The statistics with F3: the window's figures, copied as the command line
 # prints them (Ctrl+C), equal what the command line prints for this player
 # without a display; neither changes a byte of the journal; Esc closes.
-journal_before=$(od -An -tx1 "$history")
+journal_before=$(od -An -tx1 "$journal")
 statistics='^Статистика$'
 open_from_game F3 "$statistics" 08-statistics
 caption_is "$statistics" 'Статистика'
@@ -278,7 +278,7 @@ if ! under_wine; then
 fi
 key_to "$statistics" Escape
 wait_gone "$statistics" 5
-[ "$(od -An -tx1 "$history")" = "$journal_before" ] || fail "reading the statistics changed the journal"
+[ "$(od -An -tx1 "$journal")" = "$journal_before" ] || fail "reading the statistics changed the journal"
 
 # The help window, closed with its button.
 help='^Справка по программе "Квадрола"$'
@@ -315,5 +315,5 @@ moments=$(grep 'OPACITY' "$opacity_log" | cut -c1-13 | sort -u | wc -l)
 status=0
 wait "$game_pid" || status=$?
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
-[ "$(tr -cd '\n' <"$history" | wc -c)" -eq 4 ] || fail "history has extra lines"
+[ "$(tr -cd '\n' <"$journal" | wc -c)" -eq 4 ] || fail "the journal has extra lines"
 echo "end-to-end: 1 passed, 0 failed"

@@ -60,7 +60,7 @@ stop_game() {
   wait "$game_pid" 2>/dev/null || true
   game_pid=""
 }
-# Answers the name prompt; the history then gets the player's line.
+# Answers the name prompt; the journal then gets the player's line.
 name_the_player() {
   wait_until 20 "no name prompt" shown '^Ввод имени$'
   xdotool windowfocus --sync "$(window '^Ввод имени$')"
@@ -89,7 +89,7 @@ name_the_player
 wait_until 10 "no player line beside the game" has_lines "$shared/История.txt" 2
 stop_game
 player_line "$shared/История.txt" || fail "player line: $(od -c "$shared/История.txt" | head -n 3)"
-[ "$(head -c 5 "$shared/История.txt")" = $'old\r' ] || fail "the old history was not kept"
+[ "$(head -c 5 "$shared/История.txt")" = $'old\r' ] || fail "the old journal was not kept"
 [ ! -e "$home/.local" ] || fail "a data folder was made beside a shared installation"
 [ "$(entries "$shared")" = "kvadrola История.txt Программа.ini " ] ||
   fail "the shared folder holds: $(entries "$shared")"
@@ -100,10 +100,10 @@ synced="$out/synced"
 game_folder "$own" $nobody
 mkdir "$synced"
 printf 'dlina=250\r\ndelta=9\r\ninterval=30\r\n' >"$synced/settings.ini"
-printf 'old\r\n' >"$synced/history.txt"
+printf 'old\r\n' >"$synced/journal.txt"
 chown -R $nobody "$synced"
 ln -s "$synced/settings.ini" "$own/Программа.ini"
-ln -s "$synced/history.txt" "$own/История.txt"
+ln -s "$synced/journal.txt" "$own/История.txt"
 chown -h $nobody "$own/Программа.ini" "$own/История.txt"
 home="$out/home-own"
 mkdir "$home"
@@ -112,11 +112,11 @@ start_game "$own" "$home"
 settings_form 250 9 30 >"$out/expected-own.ini"
 wait_until 10 "the linked settings were not normalised" same_bytes "$out/expected-own.ini" "$synced/settings.ini"
 name_the_player
-wait_until 10 "no player line in the linked history" has_lines "$synced/history.txt" 2
+wait_until 10 "no player line in the linked journal" has_lines "$synced/journal.txt" 2
 stop_game
-player_line "$synced/history.txt" || fail "player line: $(od -c "$synced/history.txt" | head -n 3)"
+player_line "$synced/journal.txt" || fail "player line: $(od -c "$synced/journal.txt" | head -n 3)"
 [ -L "$own/Программа.ini" ] && [ -L "$own/История.txt" ] || fail "a link was replaced"
-[ "$(entries "$synced")" = "history.txt settings.ini " ] || fail "the synced folder holds: $(entries "$synced")"
+[ "$(entries "$synced")" = "journal.txt settings.ini " ] || fail "the synced folder holds: $(entries "$synced")"
 [ ! -e "$home/.local" ] || fail "a data folder was made beside the player's links"
 
 # No folder to write: root's folder beside the game, a home nobody may write

@@ -48,8 +48,8 @@ focused() { [ "$(player swaymsg -t get_tree | jq -r 'first(.. | objects | select
 # The cursor the game last set: "hidden", or "shown" with a picture.
 cursor() { grep -o 'wl_pointer@[0-9]*\.set_cursor([^)]*)' "$out/wayland.log" | tail -n 1 | grep -q 'nil' && echo hidden || echo shown; }
 defeat_line() {  # line number
-  sed -n "$1p" "$history" | LC_ALL=C grep -a -q -P "^$(cp1251 '   Поражение! Ошибка') -\d+ $(cp1251 'пикселов!')\r$" ||
-    fail "defeat line: $(sed -n "$1p" "$history" | od -c | head)"
+  sed -n "$1p" "$journal" | LC_ALL=C grep -a -q -P "^$(cp1251 '   Поражение! Ошибка') -\d+ $(cp1251 'пикселов!')\r$" ||
+    fail "defeat line: $(sed -n "$1p" "$journal" | od -c | head)"
 }
 wait_line() { wait_until "$3" "$1 has fewer than $2 lines after $3 s" has_lines "$1" "$2"; }
 # The toplevel of that title was given the game window as its parent.
@@ -97,10 +97,10 @@ keys_to 'Ввод имени' -d 120 'иВАН'
 sleep 0.3
 keys_to 'Ввод имени' -k Return
 wait_gone 'Ввод имени' 5
-history="$files/История.txt"
-wait_line "$history" 1 5
-LC_ALL=C grep -a -q -P "^$(cp1251 Иван) :> \d\d\.\d\d\.\d{4} \d\d:\d\d:\d\d\r$" "$history" ||
-  fail "player line: $(od -c "$history" | head)"
+journal="$files/История.txt"
+wait_line "$journal" 1 5
+LC_ALL=C grep -a -q -P "^$(cp1251 Иван) :> \d\d\.\d\d\.\d{4} \d\d:\d\d:\d\d\r$" "$journal" ||
+  fail "player line: $(od -c "$journal" | head)"
 grim_shot 02-welcome
 
 # A game without a mouse: F2, Space memorises, Enter stops the red square at once.
@@ -109,7 +109,7 @@ sleep 0.5
 keys_to 'Квадрола' -k space
 sleep 0.3
 keys_to 'Квадрола' -k Return
-wait_line "$history" 2 5
+wait_line "$journal" 2 5
 defeat_line 2
 grim_shot 03-decided
 
@@ -121,7 +121,7 @@ sleep 0.5
 click_in 'Квадрола' 250 250
 wait_until 3 "the pointer is not hidden while the square shrinks" [ "$(cursor)" = hidden ]
 click_in 'Квадрола' 260 260
-wait_line "$history" 3 5
+wait_line "$journal" 3 5
 [ "$(cursor)" = shown ] || fail "the pointer is still hidden after the game"
 defeat_line 3
 
@@ -133,11 +133,11 @@ owned_by_game "$settings"
 fixed_size "$settings"
 keys_to "$settings" -k Return
 wait_gone "$settings" 5
-wait_line "$history" 4 5
+wait_line "$journal" 4 5
 expected_ini=$(cp1251 $'[Программа: Квадрола]\r\n\r\n[Настройки пользователя программы]\r\ndlina=150\r\ndelta=5\r\ninterval=50\r\n' | od -An -tx1)
 [ "$(od -An -tx1 "$files/Программа.ini")" = "$expected_ini" ] || fail "settings file: $(od -c "$files/Программа.ini")"
-[ "$(sed -n 4p "$history" | od -An -tx1)" = "$(cp1251 $'   Параметры: dlina = 150; delta = 5; interval = 50\r\n' | od -An -tx1)" ] ||
-  fail "settings line: $(sed -n 4p "$history" | od -c)"
+[ "$(sed -n 4p "$journal" | od -An -tx1)" = "$(cp1251 $'   Параметры: dlina = 150; delta = 5; interval = 50\r\n' | od -An -tx1)" ] ||
+  fail "settings line: $(sed -n 4p "$journal" | od -c)"
 help='Справка по программе "Квадрола"'
 keys_to 'Квадрола' -k F1
 wait_window "$help" 5
@@ -185,7 +185,7 @@ between=$(printf '%s\n' "${levels[@]}" | awk -v ground="$ground" 'NR == 1 { firs
 status=0
 wait "$game_pid" || status=$?
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
-[ "$(tr -cd '\n' <"$history" | wc -c)" -eq 4 ] || fail "history has extra lines"
+[ "$(tr -cd '\n' <"$journal" | wc -c)" -eq 4 ] || fail "the journal has extra lines"
 errors=$(grep -v '^\[' "$out/wayland.log" || true)
 [ -z "$errors" ] || fail "standard error: $errors"
 echo "wayland end-to-end: 1 passed, 0 failed"

@@ -1,9 +1,9 @@
 #pragma once
-// A shown game window laid out as at start-up, over a fresh folder's history,
+// A shown game window laid out as at start-up, over a fresh folder's journal,
 // with the player already named so that no prompt opens unless a test asks
 // for one.
 #include "game/GameWindow.h"
-#include "storage/HistoryLog.h"
+#include "storage/Journal.h"
 #include "storage/LineFiles.h"
 #include "support/TempFolder.h"
 #include "ui/FieldView.h"
@@ -15,8 +15,8 @@
 class ShownGameWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        log.createIfMissing();
-        window = std::make_unique<GameWindow>(settings, log);
+        journal.createIfMissing();
+        window = std::make_unique<GameWindow>(settings, journal);
         window->layOutField(500, 500);
         window->show();
         if (playerNamedBefore())
@@ -25,9 +25,9 @@ protected:
 
     virtual bool playerNamedBefore() const { return true; }
 
-    QStringList historyLines() const {
+    QStringList journalLines() const {
         QStringList lines;
-        ReadLineFile(lines, log.path());
+        ReadLineFile(lines, journal.path());
         return lines;
     }
 
@@ -49,6 +49,6 @@ protected:
 
     TempFolder folder;
     GameSettings settings{150, 5, 50};
-    HistoryLog log{folder.path()};
+    Journal journal{folder.path()};
     std::unique_ptr<GameWindow> window;
 };

@@ -27,7 +27,7 @@ struct GameCase {
     int ticksPlayed;
     GamePhase phase;
     qint32 error;
-    QString historyLine;
+    QString journalLine;
 };
 
 void PrintTo(const GameCase& c, std::ostream* os) {
@@ -38,7 +38,7 @@ class WholeGame : public ShownGameWindow, public ::testing::WithParamInterface<G
 
 }  // namespace
 
-TEST_P(WholeGame, StateResultAndHistoryLine) {
+TEST_P(WholeGame, StateResultAndJournalLine) {
     const GameCase& c = GetParam();
     startShrinking(c.squareSize, c.frameWidth);
     int ticked = 0;
@@ -51,13 +51,13 @@ TEST_P(WholeGame, StateResultAndHistoryLine) {
     EXPECT_EQ(ticked, c.ticksPlayed);
     EXPECT_EQ(played().phase(), c.phase);
     EXPECT_EQ(played().error(), c.error);
-    EXPECT_EQ(historyLines(), QStringList{c.historyLine});
+    EXPECT_EQ(journalLines(), QStringList{c.journalLine});
     EXPECT_EQ(window->tickTimer().interval(), 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(Game, WholeGame,
                          // The band rule itself is the rules' table (tests/model); these rows check
-                         // that the window carries each kind of result to its state and history line.
+                         // that the window carries each kind of result to its state and journal line.
                          ::testing::Values(GameCase{"sameSizeWins", 150, 5, 175, 175, GamePhase::Won, 0,
                                                     QStringLiteral("   Победа!")},
                                            GameCase{"belowTheBandLoses", 150, 5, 181, 181, GamePhase::Lost, 2,
@@ -104,14 +104,14 @@ TEST_F(ShownGameWindow, ADecidedGameStaysUntilTheNextCommand) {
     window->onFieldPressed();
     EXPECT_EQ(played().phase(), GamePhase::Lost);
     EXPECT_EQ(played().error(), -350);
-    EXPECT_EQ(historyLines().size(), 1);
+    EXPECT_EQ(journalLines().size(), 1);
 }
 
 TEST_F(ShownGameWindow, ClicksOutsideAGameChangeNothing) {
     window->onTick();
     window->onFieldPressed();
     EXPECT_EQ(played().phase(), GamePhase::Idle);
-    EXPECT_TRUE(historyLines().isEmpty());
+    EXPECT_TRUE(journalLines().isEmpty());
 }
 
 TEST_F(ShownGameWindow, ShrinkingStartsOnAWhiteFieldAndMovesThePointerToTheWindowsCorner) {
@@ -167,7 +167,7 @@ void PrintTo(const CommandCase& c, std::ostream* os) {
 
 class MenuCommandDuringAGame : public ShownGameWindow, public ::testing::WithParamInterface<CommandCase> {};
 
-TEST_P(MenuCommandDuringAGame, DropsItWithoutAHistoryLineAndLeavesTheInterval) {
+TEST_P(MenuCommandDuringAGame, DropsItWithoutAJournalLineAndLeavesTheInterval) {
     const CommandCase& c = GetParam();
     startShrinking(150, 5, 40);
     ticks(20);
@@ -175,7 +175,7 @@ TEST_P(MenuCommandDuringAGame, DropsItWithoutAHistoryLineAndLeavesTheInterval) {
     EXPECT_EQ(played().phase(), c.phase);
     EXPECT_EQ(fieldPicture().pixel(250, 250), White) << "the field is repainted blank";
     EXPECT_EQ(window->tickTimer().interval(), 40);
-    EXPECT_TRUE(historyLines().isEmpty());
+    EXPECT_TRUE(journalLines().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Game, MenuCommandDuringAGame,
@@ -203,7 +203,7 @@ TEST_F(ShownGameWindow, ExitClosesTheWindowInAnyStateAndWritesNothing) {
     window->close();
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(played().phase(), GamePhase::Shrinking);
-    EXPECT_TRUE(historyLines().isEmpty());
+    EXPECT_TRUE(journalLines().isEmpty());
 }
 
 TEST_F(ShownGameWindow, TheCommandsAnswerTheirShortcutKeys) {
@@ -223,7 +223,7 @@ TEST_F(ShownGameWindow, AZeroTickIntervalStillShrinksAndAClickDecides) {
     EXPECT_TRUE(QTest::qWaitFor([this] { return played().redSide() < 490; }, 5000));
     window->onFieldPressed();
     EXPECT_EQ(played().phase(), GamePhase::Lost);
-    EXPECT_EQ(historyLines().size(), 1);
+    EXPECT_EQ(journalLines().size(), 1);
 }
 
 // The name prompt: asked at the first idle tick of the shown window, once.
@@ -244,14 +244,14 @@ TEST_F(NamePrompt, CancelledGivesThePlayerLineOfIgrok) {
     EXPECT_EQ(played().playerName(), QStringLiteral("Игрок"));
     EXPECT_FALSE(window->tickTimer().isActive()) << "the welcome screen is drawn: the clock rests";
     EXPECT_EQ(window->statusLabel().caption(), QStringLiteral("Игрок!\rВыберите действие!"));
-    const QStringList history = historyLines();
-    ASSERT_EQ(history.size(), 1);
-    EXPECT_TRUE(history[0].startsWith(QStringLiteral("Игрок :> "))) << history[0].toStdString();
+    const QStringList lines = journalLines();
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Игрок :> "))) << lines[0].toStdString();
 
     window->onTick();
     window->openSettings();
     window->onTick();
-    EXPECT_EQ(historyLines().size(), 1) << "the name is asked once per run";
+    EXPECT_EQ(journalLines().size(), 1) << "the name is asked once per run";
 }
 
 TEST_F(NamePrompt, TheTypedNameGreetsThePlayer) {
@@ -269,11 +269,11 @@ TEST_F(NamePrompt, TheTypedNameGreetsThePlayer) {
     window->onTick();
     EXPECT_EQ(played().playerName(), QStringLiteral("Петя"));
     EXPECT_EQ(window->statusLabel().caption(), QStringLiteral("Петя!\rВыберите действие!"));
-    ASSERT_EQ(historyLines().size(), 1);
-    EXPECT_TRUE(historyLines()[0].startsWith(QStringLiteral("Петя :> ")));
+    ASSERT_EQ(journalLines().size(), 1);
+    EXPECT_TRUE(journalLines()[0].startsWith(QStringLiteral("Петя :> ")));
 }
 
-TEST_F(NamePrompt, LineBreaksInTheAnswerCannotSplitTheHistoryLine) {
+TEST_F(NamePrompt, LineBreaksInTheAnswerCannotSplitTheJournalLine) {
     AnswerNextModal([](QWidget* prompt) {
         auto* edit = prompt->findChild<QLineEdit*>();
         ASSERT_NE(edit, nullptr);
@@ -285,8 +285,8 @@ TEST_F(NamePrompt, LineBreaksInTheAnswerCannotSplitTheHistoryLine) {
     window->onTick();
     EXPECT_FALSE(played().playerName().contains(QLatin1Char('\r')) ||
                  played().playerName().contains(QLatin1Char('\n')));
-    ASSERT_EQ(historyLines().size(), 1);
-    EXPECT_TRUE(historyLines()[0].startsWith(played().playerName() + QStringLiteral(" :> ")));
+    ASSERT_EQ(journalLines().size(), 1);
+    EXPECT_TRUE(journalLines()[0].startsWith(played().playerName() + QStringLiteral(" :> ")));
 }
 
 TEST_F(NamePrompt, HiddenWindowTicksAskNothingAndDrawNothing) {
@@ -295,7 +295,7 @@ TEST_F(NamePrompt, HiddenWindowTicksAskNothingAndDrawNothing) {
     EXPECT_TRUE(played().playerName().isEmpty());
     EXPECT_EQ(window->statusLabel().caption(), NoPlayerText());
     EXPECT_EQ(fieldPicture().pixel(150, 220), White);
-    EXPECT_TRUE(historyLines().isEmpty());
+    EXPECT_TRUE(journalLines().isEmpty());
 }
 
 TEST_F(NamePrompt, ALongNameOfWideLettersStaysWholeInsideTheWindow) {

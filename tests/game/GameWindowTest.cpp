@@ -23,7 +23,7 @@ TEST_F(ShownGameWindow, CreationLaysOutA500FieldInAn800By500ClientArea) {
 
 // The window is built behind the splash: until it is shown its clock wakes nobody.
 TEST_F(ShownGameWindow, TheClockRunsOnlyWhileTheWindowIsShown) {
-    EXPECT_FALSE(GameWindow(settings, log).tickTimer().isActive()) << "a window never shown";
+    EXPECT_FALSE(GameWindow(settings, journal).tickTimer().isActive()) << "a window never shown";
     window->hide();
     EXPECT_FALSE(window->tickTimer().isActive()) << "a hidden window";
     window->show();

@@ -31,9 +31,9 @@ TEST_F(KeyboardPlay, SpaceAndEnterClickTheField) {
         ticks(175);
         QTest::keyClick(window.get(), key);
         EXPECT_EQ(played().phase(), GamePhase::Won);
-        EXPECT_EQ(historyLines().constLast(), QStringLiteral("   Победа!"));
+        EXPECT_EQ(journalLines().constLast(), QStringLiteral("   Победа!"));
     }
-    EXPECT_EQ(historyLines().size(), 3);
+    EXPECT_EQ(journalLines().size(), 3);
 }
 
 TEST_F(KeyboardPlay, AKeyPressedInADialogIsNotAClick) {

@@ -10,14 +10,14 @@ const qint32 FieldWidth = 500;
 
 struct Played {
     Game game;
-    QList<HistoryEvent> history;
+    QList<JournalEvent> journal;
     QList<FieldStep> lastField;
     std::optional<qint32> interval;
 
     Played(const GameSettings& settings) : game(settings) { game.setFieldWidth(FieldWidth); }
 
     void take(const GameUpdate& update) {
-        history += update.history;
+        journal += update.journal;
         lastField = update.field;
         if (update.tickInterval)
             interval = update.tickInterval;
@@ -40,7 +40,7 @@ struct GameCase {
     int ticksPlayed;
     GamePhase phase;
     qint32 error;
-    HistoryEvent event;
+    JournalEvent event;
 };
 
 void PrintTo(const GameCase& c, std::ostream* os) {
@@ -48,14 +48,6 @@ void PrintTo(const GameCase& c, std::ostream* os) {
 }
 
 class WholeGame : public ::testing::TestWithParam<GameCase> {};
-
-bool SameEvent(const HistoryEvent& a, const HistoryEvent& b) {
-    if (a.index() != b.index())
-        return false;
-    if (const auto* lost = std::get_if<GameLost>(&a))
-        return lost->error == std::get<GameLost>(b).error;
-    return true;
-}
 
 }  // namespace
 
@@ -75,8 +67,8 @@ TEST_P(WholeGame, DecidesByTheBandAndRecordsTheResult) {
     EXPECT_EQ(ticks, c.ticksPlayed);
     EXPECT_EQ(played.game.phase(), c.phase);
     EXPECT_EQ(played.game.error(), c.error);
-    ASSERT_EQ(played.history.size(), 1);
-    EXPECT_TRUE(SameEvent(played.history[0], c.event));
+    ASSERT_EQ(played.journal.size(), 1);
+    EXPECT_EQ(played.journal[0], c.event);
     EXPECT_EQ(played.interval, Game::IdleInterval);
 }
 
@@ -158,10 +150,10 @@ TEST(Game, EachPhaseTicksItsOwnPictureAndStatus) {
     EXPECT_EQ(std::get<VictoryTexts>(won.field[0]).playerName, QStringLiteral("Вася"));
     EXPECT_EQ(won.status, GamePhase::Won);
     EXPECT_TRUE(won.fieldSettled);
-    EXPECT_TRUE(won.history.isEmpty()) << "the result is recorded once";
+    EXPECT_TRUE(won.journal.isEmpty()) << "the result is recorded once";
 }
 
-TEST(Game, PressesOutsideAGameAndCommandsDropTheGameWithoutAHistoryLine) {
+TEST(Game, PressesOutsideAGameAndCommandsDropTheGameWithoutAJournalLine) {
     GameSettings settings{150, 5, 50};
     Played played(settings);
     played.press();
@@ -174,7 +166,7 @@ TEST(Game, PressesOutsideAGameAndCommandsDropTheGameWithoutAHistoryLine) {
     played.take(played.game.newGame());
     played.take(played.game.newGame());
     EXPECT_EQ(played.game.phase(), GamePhase::ShowingFrame);
-    EXPECT_TRUE(played.history.isEmpty());
+    EXPECT_TRUE(played.journal.isEmpty());
     EXPECT_EQ(played.interval, 50) << "the interval is left as it was";
 }
 
@@ -192,7 +184,7 @@ TEST(Game, ThePlayerIsAskedOnceAndAnEmptyAnswerIsTheDefaultName) {
         GameSettings settings;
         Game game(settings);
         EXPECT_TRUE(game.needsPlayerName());
-        const HistoryEvent event = game.settlePlayerName(c.answer);
+        const JournalEvent event = game.settlePlayerName(c.answer);
         EXPECT_EQ(std::get<PlayerNamed>(event).playerName, c.name);
         EXPECT_EQ(game.playerName(), c.name);
         EXPECT_FALSE(game.needsPlayerName());

@@ -49,9 +49,9 @@ TEST(LockedFile, AnExclusiveHolderMakesEveryOperationGiveUpAndTouchNothing) {
     folder.write(Name, "old\r\n");
     folder.write(QStringLiteral("Программа.ini"), "dlina=300\r\n");
     {
-        Holder history(folder.file(Name), "exclusive");
+        Holder journal(folder.file(Name), "exclusive");
         Holder settings(folder.file(QStringLiteral("Программа.ini")), "exclusive");
-        ASSERT_TRUE(history.holds() && settings.holds());
+        ASSERT_TRUE(journal.holds() && settings.holds());
 
         QStringList lines = {QStringLiteral("untouched")};
         EXPECT_FALSE(ReadLineFile(lines, folder.file(Name)));
@@ -230,7 +230,7 @@ TEST(KilledWriter, ReadersSeeTheOldOrTheNewContentsNeverAMixture) {
     EXPECT_EQ(EntryNames(folder.path()), QStringList({Name}));
 }
 
-TEST(KilledWriter, ReadersOfAHistorySeeOnlyWholeLines) {
+TEST(KilledWriter, ReadersOfAJournalSeeOnlyWholeLines) {
     TempFolder folder;
     folder.write(Name, FileBytes(TaggedLines(QStringLiteral("old"), 2000)));
     const QByteArray old = folder.read(Name);
@@ -272,11 +272,11 @@ struct AttemptCase {
 
 TEST(attempts, ARefusalEndsThemAtOnceAndOnlyAHeldFileIsTriedAgain) {
     // A name strace prints as it is.
-    const QString name = QStringLiteral("history.txt");
+    const QString name = QStringLiteral("journal.txt");
     const AttemptCase cases[] = {
-        {"file we may not write", true, true, false, "history.txt", 1},
+        {"file we may not write", true, true, false, "journal.txt", 1},
         {"new file in a folder we may not write", false, true, false, ".kvadrola-", 1},
-        {"file another process holds", true, false, true, "history.txt", 300},
+        {"file another process holds", true, false, true, "journal.txt", 300},
     };
     for (const AttemptCase& c : cases) {
         TempFolder folder;
@@ -386,34 +386,34 @@ TEST(DiskFull, AnAppendNeedsRoomForItsLineOnlyAndOneThatDoesNotFitLeavesTheOldSi
     const SmallDisk small(disk);
     if (!small.holds())
         GTEST_SKIP() << "mounting a tmpfs needs root";
-    const QString history = disk + QStringLiteral("/История.txt");
+    const QString journal = disk + QStringLiteral("/История.txt");
     const QString cut = disk + QStringLiteral("/cut.txt");
     QByteArray old;
     for (int line = 0; old.size() < (40 << 10); ++line)
         old += "   \xCF\xEE\xE1\xE5\xE4\xE0! " + QByteArray::number(line) + "\r\n";
     // Its last page has room for 2 bytes, less than a line.
     const QByteArray cutOld = QByteArray(8188, 'c') + "\r\n";
-    for (const auto& [path, bytes] : {std::pair{history, old}, std::pair{cut, cutOld}}) {
+    for (const auto& [path, bytes] : {std::pair{journal, old}, std::pair{cut, cutOld}}) {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
     }
 
-    // 20 KB free on the disk: each line takes its own bytes, not the history's again.
+    // 20 KB free on the disk: each line takes its own bytes, not the journal's again.
     Fill(disk + QStringLiteral("/filler"), small.freeBytes() - (20 << 10));
     QByteArray expected = old;
     for (int line = 0; line < 4; ++line) {
-        AppendLine(history, QStringLiteral("new %1").arg(line));
+        AppendLine(journal, QStringLiteral("new %1").arg(line));
         expected += "new " + QByteArray::number(line) + "\r\n";
     }
-    EXPECT_EQ(FileBytesAt(history), expected);
+    EXPECT_EQ(FileBytesAt(journal), expected);
 
     // The disk full: the line that gets only its first bytes in is taken back.
     Fill(disk + QStringLiteral("/filler"), qint64(1) << 30);
     AppendLine(cut, QStringLiteral("new"));
     EXPECT_EQ(FileBytesAt(cut), cutOld);
-    // The history's last page still has room for a line.
-    AppendLine(history, QStringLiteral("last"));
-    EXPECT_EQ(FileBytesAt(history), expected + "last\r\n");
+    // The journal's last page still has room for a line.
+    AppendLine(journal, QStringLiteral("last"));
+    EXPECT_EQ(FileBytesAt(journal), expected + "last\r\n");
 }
 
 struct FailingReadCase {
@@ -425,7 +425,7 @@ struct FailingReadCase {
 };
 
 TEST(failingRead, AReadThatFailsPartWayLeavesTheLinesAndTheFileAsTheyWere) {
-    const QString name = QStringLiteral("history.txt");
+    const QString name = QStringLiteral("journal.txt");
     const QByteArray before = FileBytes(TaggedLines(QStringLiteral("old"), 20000));  // several pieces
     const FailingReadCase cases[] = {
         // The second read, after a whole piece has been read.

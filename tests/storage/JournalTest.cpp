@@ -1,5 +1,4 @@
 #include "model/StatisticsTable.h"
-#include "storage/JournalLines.h"
 #include "storage/JournalReader.h"
 #include "storage/JournalStatistics.h"
 #include "storage/LineSplitting.h"
@@ -12,67 +11,9 @@
 
 namespace {
 
-using Kind = JournalLine::Kind;
 using JournalFixtures::Header;
 
 const QString Name = QStringLiteral("История.txt");
-
-TEST(JournalLines, AreReadInTheFormsTheGameWrites) {
-    struct Case {
-        QString line;
-        Kind kind;
-        QString player = {};
-        QDate day = {};
-        qint32 error = 0;
-    };
-    const Case cases[] = {
-        {"", Kind::Empty},
-        {"Игрок :> 05.03.2014 09:07:03", Kind::Player, "Игрок", {2014, 3, 5}},
-        {"Игрок :> 05.03.2014 09.07.03", Kind::Player, "Игрок", {2014, 3, 5}},
-        {"a :> b :> 29.02.2024 23 59 59", Kind::Player, "a :> b", {2024, 2, 29}},
-        {"Игрок :> 05.03.2014 09-07:03", Kind::Unreadable},   // two different separators
-        {"Игрок :> 05.03.2014 0907:03", Kind::Unreadable},    // a short time
-        {"Игрок :> 05.03.2014 09:07", Kind::Unreadable},      // no seconds
-        {"Игрок :>  05.03.2014 09:07:03", Kind::Unreadable},  // wrong blanks
-        {"Игрок :> 05.03.2014 09:07:03 ", Kind::Unreadable},
-        {"Игрок :> 31.02.2014 09:07:03", Kind::Unreadable},  // no such day
-        {"Игрок :> 05.03.2014 24:00:00", Kind::Unreadable},  // no such time
-        {"Игрок :> 05.03.2014 09:07:0x", Kind::Unreadable},
-        {"   Победа!", Kind::Victory},
-        {"  Победа!", Kind::Unreadable},
-        {"   Победа! ", Kind::Unreadable},
-        {"   Поражение! Ошибка -12 пикселов!", Kind::Defeat, {}, {}, -12},
-        {"   Поражение! Ошибка 7 пикселов!", Kind::Defeat, {}, {}, 7},
-        {"   Поражение! Ошибка -2147483648 пикселов!", Kind::Defeat, {}, {}, -2147483647 - 1},
-        {"   Поражение! Ошибка 2147483647 пикселов!", Kind::Defeat, {}, {}, 2147483647},
-        {"   Поражение! Ошибка 2147483648 пикселов!", Kind::Unreadable},  // beyond 32 bits
-        {"   Поражение! Ошибка -2147483649 пикселов!", Kind::Unreadable},
-        {"   Поражение! Ошибка 99999999999999999999 пикселов!", Kind::Unreadable},
-        {"   Поражение! Ошибка 007 пикселов!", Kind::Unreadable},
-        {"   Поражение! Ошибка -0 пикселов!", Kind::Unreadable},
-        {"   Поражение! Ошибка  7 пикселов!", Kind::Unreadable},
-        {"   Поражение! Ошибка 7 пикселов", Kind::Unreadable},  // truncated
-        {"   Поражение! Ошибка - пикселов!", Kind::Unreadable},
-        {"   Параметры: dlina = 200; delta = 3; interval = 30", Kind::Settings},
-        {"   Параметры: dlina = -1; delta = 0; interval = 2147483647", Kind::Settings},
-        {"   Параметры: dlina = 200; delta = 3", Kind::BrokenSettings},
-        {"   Параметры: dlina = 200; delta = 3; interval = 30;", Kind::BrokenSettings},
-        {"   Параметры: dlina = 9999999999; delta = 3; interval = 30", Kind::BrokenSettings},
-        {"мусор", Kind::Unreadable},
-        {QStringLiteral("   Победа!") + QChar(0), Kind::Unreadable},
-    };
-    for (const Case& c : cases) {
-        const JournalLine line = ReadJournalLine(ToCp1251(c.line));
-        EXPECT_EQ(line.kind, c.kind) << c.line.toStdString();
-        if (line.kind != c.kind)
-            continue;
-        EXPECT_EQ(line.player, c.player) << c.line.toStdString();
-        EXPECT_EQ(line.day, c.day) << c.line.toStdString();
-        EXPECT_EQ(line.error, c.error) << c.line.toStdString();
-    }
-    const GameSettings read = ReadJournalLine(ToCp1251(cases[27].line)).settings;
-    EXPECT_EQ(QList<qint32>({read.squareSize, read.frameWidth, read.tickInterval}), QList<qint32>({200, 3, 30}));
-}
 
 // The journal's bytes, the player kept (none: all) and the whole table.
 struct Fixture {

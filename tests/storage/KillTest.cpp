@@ -1,9 +1,11 @@
 // Writers killed at random moments, a thousand times each: an appender leaves
-// the old history, or the old history and whole new lines, never part of a
+// the old journal, or the old journal and whole new lines, never part of a
 // line or a NUL byte; an in-place rewrite leaves no NUL byte, and the next
 // start's normalisation mends what it left. Both run as in a shared
 // installation where that can be had: unprivileged, the folder taking no new
-// file, the file writable.
+// file, the file writable. The kills run in lanes side by side, each with a
+// folder, a file and a helper of its own: most of a round is the start of its
+// helper, and the starts of several lanes overlap.
 #include "Entries.h"
 #include "FaultProcesses.h"
 #include "storage/LineFiles.h"
@@ -18,8 +20,13 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QThread>
+#include <atomic>
+#include <functional>
 #include <iostream>
+#include <mutex>
 #include <optional>
+#include <thread>
+#include <vector>
 #include "support/QtPrinting.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +34,7 @@
 namespace {
 
 constexpr int Kills = 1000;
+constexpr int Lanes = 8;
 constexpr qint64 PageSize = 4096;  // of the file's cache, on Linux and Windows alike
 
 // The folder of a shared installation for the helpers: they run
@@ -71,10 +79,13 @@ QString KillAtWork(const QString& path, const QStringList& arguments, const QStr
     QElapsedTimer waiting;
     waiting.start();
     bool going = false;
-    // Only the file is watched here: a process's state is brought up to date
-    // by a wait, and waiting while a Wine helper starts slows its start.
-    while (!going && waiting.elapsed() < 30000)
+    // Only the file is watched here, a millisecond apart: a process's state
+    // is brought up to date by a wait, and waiting while a Wine helper starts
+    // slows its start, as does a watcher that keeps a core busy.
+    while (!going && waiting.elapsed() < 30000) {
+        QThread::msleep(1);
         going = QFileInfo(path).size() != before;
+    }
     if (!going) {
         const bool ended = writer.waitForFinished(0);
         writer.kill();
@@ -94,23 +105,35 @@ QString KillAtWork(const QString& path, const QStringList& arguments, const QStr
 // A helper that did no work leaves the file as it was, and the round's checks
 // hold. Under Wine one now and then never gets to its first write (seen once
 // in some thousands of starts), so a few such rounds pass, each named in the
-// output; more fail the test.
+// output; more fail the test. Shared by the lanes.
 class IdleHelpers {
 public:
     // False once more helpers than allowed did no work.
     bool allow(const QString& failure) {
         if (failure.isEmpty())
             return true;
+        const std::lock_guard<std::mutex> lock(output);
         std::cerr << "a helper did no work: " << failure.toStdString() << '\n';
         return ++idle <= Allowed;
     }
 
 private:
     static constexpr int Allowed = 3;
+    std::mutex output;
     int idle = 0;
 };
 
-TEST(KilledWriter, AnAppenderLeavesTheOldHistoryAndWholeLinesNeverAPartOrANulByte) {
+// Runs `lane` on threads of its own, Lanes at once, with the Kills shared out among them.
+void InLanes(const std::function<void(int kills)>& lane) {
+    std::vector<std::thread> threads;
+    for (int i = 0; i < Lanes; ++i)
+        threads.emplace_back(lane, Kills / Lanes);
+    for (std::thread& thread : threads)
+        thread.join();
+}
+
+// One lane of the appender's kills.
+void KillAppenders(int kills, IdleHelpers& idle, std::atomic<int>& linesAdded) {
     TempFolder folder;
     const QString name = QStringLiteral("История.txt");
     const QString path = folder.file(name);
@@ -119,9 +142,7 @@ TEST(KilledWriter, AnAppenderLeavesTheOldHistoryAndWholeLinesNeverAPartOrANulByt
         expected += "old " + QByteArray::number(line) + "\r\n";
     folder.write(name, expected);
     const SharedInstallation installation(folder.path(), path);
-    int linesAdded = 0;
-    IdleHelpers idle;
-    for (int kill = 0; kill < Kills; ++kill) {
+    for (int kill = 0; kill < kills; ++kill) {
         const QString tag = QStringLiteral("k%1").arg(kill);
         ASSERT_TRUE(idle.allow(
             KillAtWork(path, {QStringLiteral("append"), path, tag, QStringLiteral("1000000")}, installation.wrapper())))
@@ -149,10 +170,18 @@ TEST(KilledWriter, AnAppenderLeavesTheOldHistoryAndWholeLinesNeverAPartOrANulByt
     }
     EXPECT_EQ(folder.read(name), expected);
     EXPECT_EQ(EntryNames(folder.path()), QStringList({name}));
-    RecordProperty("lines_added", linesAdded);
 }
 
-TEST(KilledWriter, AnInPlaceRewriteLeavesNoNulByteAndTheNextStartMendsTheFile) {
+TEST(KilledWriter, AnAppenderLeavesTheOldJournalAndWholeLinesNeverAPartOrANulByte) {
+    IdleHelpers idle;
+    std::atomic<int> linesAdded = 0;
+    InLanes([&](int kills) { KillAppenders(kills, idle, linesAdded); });
+    RecordProperty("lines_added", linesAdded.load());
+}
+
+// One lane of the in-place rewrite's kills; none, and `inPlace` false, where
+// the folder cannot be made to take no new file.
+void KillRewriters(int kills, IdleHelpers& idle, std::atomic<bool>& inPlace) {
     TempFolder folder;
     const QString name = QStringLiteral("Программа.ini");
     const QString path = folder.file(name);
@@ -163,10 +192,11 @@ TEST(KilledWriter, AnInPlaceRewriteLeavesNoNulByteAndTheNextStartMendsTheFile) {
     const QByteArray longer = ToCp1251(TextForm(QStringList(40, line)));
     folder.write(name, shorter);
     const SharedInstallation installation(folder.path(), path);
-    if (!installation.holds())
-        GTEST_SKIP() << "no folder that takes no new file: the file would be replaced, not rewritten in place";
-    IdleHelpers idle;
-    for (int kill = 0; kill < Kills; ++kill) {
+    if (!installation.holds()) {
+        inPlace = false;
+        return;
+    }
+    for (int kill = 0; kill < kills; ++kill) {
         ASSERT_TRUE(idle.allow(
             KillAtWork(path, {QStringLiteral("rewrite"), path, line, QStringLiteral("20")}, installation.wrapper())))
             << "kill " << kill;
@@ -178,6 +208,14 @@ TEST(KilledWriter, AnInPlaceRewriteLeavesNoNulByteAndTheNextStartMendsTheFile) {
     }
     SettingsFile(folder.path()).load();
     EXPECT_EQ(folder.read(name), ToCp1251(TextForm(SettingsTemplate({line}))));
+}
+
+TEST(KilledWriter, AnInPlaceRewriteLeavesNoNulByteAndTheNextStartMendsTheFile) {
+    IdleHelpers idle;
+    std::atomic<bool> inPlace = true;
+    InLanes([&](int kills) { KillRewriters(kills, idle, inPlace); });
+    if (!inPlace)
+        GTEST_SKIP() << "no folder that takes no new file: the file would be replaced, not rewritten in place";
 }
 
 }  // namespace

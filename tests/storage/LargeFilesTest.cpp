@@ -18,7 +18,7 @@
 
 namespace {
 
-const QString History = QStringLiteral("История.txt");
+const QString JournalName = QStringLiteral("История.txt");
 const QString Settings = QStringLiteral("Программа.ini");
 
 #ifdef _WIN32
@@ -59,28 +59,28 @@ QByteArray LastBytes(const QString& path, qint64 count) {
     return file.open(QIODevice::ReadOnly) && file.seek(file.size() - count) ? file.read(count) : QByteArray();
 }
 
-TEST(LargeFile, A100GigabyteSettingsFileIsLeftAloneAndA100GigabyteHistoryGetsItsLine) {
+TEST(LargeFile, A100GigabyteSettingsFileIsLeftAloneAndA100GigabyteJournalGetsItsLine) {
     constexpr qint64 size = 100LL << 30;
     TempFolder folder;
     const QByteArray settingsStart = "dlina=300\r\n";
-    const QByteArray historyStart = "   \xCF\xEE\xE1\xE5\xE4\xE0!\r\n";
+    const QByteArray journalStart = "   \xCF\xEE\xE1\xE5\xE4\xE0!\r\n";
     MakeSparse(folder.file(Settings), settingsStart, size);
-    MakeSparse(folder.file(History), historyStart, size);
+    MakeSparse(folder.file(JournalName), journalStart, size);
 
     QStringList lines = {QStringLiteral("untouched")};
     EXPECT_NO_THROW(EXPECT_FALSE(ReadLineFile(lines, folder.file(Settings))));
     EXPECT_EQ(lines, QStringList({QStringLiteral("untouched")}));
     EXPECT_NO_THROW(SettingsFile(folder.path()).load());
-    EXPECT_NO_THROW(AppendLine(folder.file(History), QStringLiteral("new")));
+    EXPECT_NO_THROW(AppendLine(folder.file(JournalName), QStringLiteral("new")));
 
     EXPECT_EQ(QFile(folder.file(Settings)).size(), size);
     EXPECT_EQ(FirstBytes(folder.file(Settings), settingsStart.size()), settingsStart);
     // The hole reads as NUL bytes: the last line gets its CR LF before the new one.
     const QByteArray added = "\r\nnew\r\n";
-    EXPECT_EQ(QFile(folder.file(History)).size(), size + added.size());
-    EXPECT_EQ(FirstBytes(folder.file(History), historyStart.size()), historyStart);
-    EXPECT_EQ(LastBytes(folder.file(History), added.size()), added);
-    EXPECT_EQ(EntryNames(folder.path()), QStringList({History, Settings}));
+    EXPECT_EQ(QFile(folder.file(JournalName)).size(), size + added.size());
+    EXPECT_EQ(FirstBytes(folder.file(JournalName), journalStart.size()), journalStart);
+    EXPECT_EQ(LastBytes(folder.file(JournalName), added.size()), added);
+    EXPECT_EQ(EntryNames(folder.path()), QStringList({JournalName, Settings}));
 }
 
 #ifndef _WIN32
@@ -109,22 +109,22 @@ TEST(LargeFile, LinesThatDoNotFitInMemoryMakeTheFileUnreadableNotACrash) {
         RunHelper({QStringLiteral("memory"), QStringLiteral("64"), QStringLiteral("read"), folder.file(Settings)}), 1);
 }
 
-TEST(LargeFile, AnAppendNeedsNoMemoryForAHistoryLargerThanTheProcessMayUse) {
+TEST(LargeFile, AnAppendNeedsNoMemoryForAJournalLargerThanTheProcessMayUse) {
     SKIP_UNDER_ADDRESS_SANITIZER();
     TempFolder folder;
-    QByteArray history;
-    history.reserve(130 << 20);
-    for (int line = 0; history.size() < (128 << 20); ++line)
-        history += "   \xCF\xEE\xE1\xE5\xE4\xE0! " + QByteArray::number(line) + "\r\n";
-    folder.write(History, history);
-    EXPECT_EQ(RunHelper({QStringLiteral("memory"), QStringLiteral("32"), QStringLiteral("append"), folder.file(History),
-                         QStringLiteral("new"), QStringLiteral("1")}),
+    QByteArray journal;
+    journal.reserve(130 << 20);
+    for (int line = 0; journal.size() < (128 << 20); ++line)
+        journal += "   \xCF\xEE\xE1\xE5\xE4\xE0! " + QByteArray::number(line) + "\r\n";
+    folder.write(JournalName, journal);
+    EXPECT_EQ(RunHelper({QStringLiteral("memory"), QStringLiteral("32"), QStringLiteral("append"),
+                         folder.file(JournalName), QStringLiteral("new"), QStringLiteral("1")}),
               0);
-    const QByteArray after = folder.read(History);
-    EXPECT_EQ(after.size(), history.size() + 7);
-    EXPECT_TRUE(after.startsWith(history));
+    const QByteArray after = folder.read(JournalName);
+    EXPECT_EQ(after.size(), journal.size() + 7);
+    EXPECT_TRUE(after.startsWith(journal));
     EXPECT_TRUE(after.endsWith("\r\nnew 0\r\n"));
-    EXPECT_EQ(EntryNames(folder.path()), QStringList({History}));
+    EXPECT_EQ(EntryNames(folder.path()), QStringList({JournalName}));
 }
 #endif
 

@@ -25,7 +25,7 @@
 namespace {
 
 const QString Settings = QStringLiteral("Программа.ini");
-const QString History = QStringLiteral("История.txt");
+const QString JournalName = QStringLiteral("История.txt");
 
 TEST(PlayerFolder, IsBesideTheExecutableWhereThatFolderCanBeWritten) {
     TempFolder beside;
@@ -33,7 +33,7 @@ TEST(PlayerFolder, IsBesideTheExecutableWhereThatFolderCanBeWritten) {
     const QString dataFolder = data.file(QStringLiteral("kvadrola"));
     EXPECT_EQ(PlayerFolder(beside.path(), {dataFolder}), beside.path());
     beside.write(Settings, "[x]\r\n");
-    beside.write(History, "");
+    beside.write(JournalName, "");
     EXPECT_EQ(PlayerFolder(beside.path(), {dataFolder}), beside.path());
     EXPECT_FALSE(QFileInfo::exists(dataFolder)) << "made although unused";
 }
@@ -89,7 +89,7 @@ TEST(PlayerFolder, IsTheDataFolderWhereTheFolderOrAFileBesideTheExecutableCannot
         {"a folder that cannot be written, files missing", true, QString(), false},
         {"a folder that cannot be written, both files writable", true, QStringLiteral("none"), true},
         {"a settings file that cannot be written", false, Settings, false},
-        {"a history file that cannot be written", false, History, false},
+        {"a journal that cannot be written", false, JournalName, false},
     };
     for (const ReadOnlyCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -97,9 +97,10 @@ TEST(PlayerFolder, IsTheDataFolderWhereTheFolderOrAFileBesideTheExecutableCannot
         TempFolder data;
         if (!c.readOnlyFile.isEmpty()) {
             beside.write(Settings, "[x]\r\n");
-            beside.write(History, "");
+            beside.write(JournalName, "");
         }
-        if ((c.readOnlyFile == Settings || c.readOnlyFile == History) && !MakeReadOnlyFile(beside.file(c.readOnlyFile)))
+        if ((c.readOnlyFile == Settings || c.readOnlyFile == JournalName) &&
+            !MakeReadOnlyFile(beside.file(c.readOnlyFile)))
             GTEST_SKIP() << "this process writes a read-only file all the same (Wine run as root)";
         std::optional<ReadOnlyFolder> readOnly;
         if (c.folderReadOnly && !readOnly.emplace(beside.path()).holds())
@@ -143,7 +144,7 @@ struct FolderCase {
     const char* what;
     Player folder;  // the folder beside the executable, rwxr-xr-x
     Entry settingsEntry;
-    Entry historyEntry;
+    Entry journalEntry;
     bool beside;
 };
 
@@ -200,7 +201,7 @@ TEST(PlayerFolder, KeepsTheFilesWhereThePlayerMayWriteThemAndFollowsOnlyThePlaye
         GTEST_SKIP() << "only root can prepare files of other users";
     const FolderCase cases[] = {
         {"root's folder, both files writable", Player::DoesNotOwn, Entry::Writable, Entry::Writable, true},
-        {"root's folder, the history missing", Player::DoesNotOwn, Entry::Writable, Entry::Missing, false},
+        {"root's folder, the journal missing", Player::DoesNotOwn, Entry::Writable, Entry::Missing, false},
         {"root's folder, the settings not writable", Player::DoesNotOwn, Entry::Unwritable, Entry::Writable, false},
         {"root's folder, root's links to writable files", Player::DoesNotOwn, Entry::LinkToWritable,
          Entry::LinkToWritable, false},
@@ -227,7 +228,7 @@ TEST(PlayerFolder, KeepsTheFilesWhereThePlayerMayWriteThemAndFollowsOnlyThePlaye
         Own(beside, owner);
         SetMode(beside, 0755);
         MakeFileEntry(beside + u'/' + Settings, c.settingsEntry, owner, elsewhere);
-        MakeFileEntry(beside + u'/' + History, c.historyEntry, owner, elsewhere);
+        MakeFileEntry(beside + u'/' + JournalName, c.journalEntry, owner, elsewhere);
         const QString dataFolder = data + QStringLiteral("/kvadrola");
         EXPECT_EQ(ChosenByNobody(beside, {dataFolder}), c.beside ? beside : dataFolder);
         EXPECT_EQ(QFileInfo::exists(dataFolder), !c.beside) << "the data folder is made only when it is taken";

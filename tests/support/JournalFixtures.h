@@ -1,5 +1,5 @@
 #pragma once
-// Small history journals and the figures they give, shared by the tests of
+// Small journals and the figures they give, shared by the tests of
 // the reading, the command line and the statistics window.
 #include <QByteArray>
 #include <QString>
