@@ -18,7 +18,7 @@ constexpr int Margin = 36;
 }  // namespace
 
 StatisticsChart::StatisticsChart(QWidget* parent) : QWidget(parent) {
-    setAccessibleName(QStringLiteral("Кривая обучения"));
+    setAccessibleName(tr("Кривая обучения"));
     setMinimumSize(320, 160);
     setFocusPolicy(Qt::TabFocus);
     describe();
@@ -35,12 +35,13 @@ void StatisticsChart::setSeries(const GameSeries& series) {
 void StatisticsChart::describe() {
     if (!curve.drawn()) {
         setAccessibleDescription(
-            QStringLiteral("Слишком мало игр для кривой: нужно не меньше %1.").arg(LearningCurve::FewestGames));
+            tr("Слишком мало игр для кривой: нужно не меньше %1.").arg(LearningCurve::FewestGames));
         return;
     }
     setAccessibleDescription(
-        QStringLiteral("%1 игр; средняя ошибка первых %2 игр %3, последних %2 игр %4 пикселов.")
-            .arg(games.size())
+        tr("%n игр; средняя ошибка первых %1 игр %2, последних %1 игр %3 пикселов.",
+           "the learning curve for a screen reader: the games, then the mean errors of the first and last blocks",
+           int(games.size()))
             .arg(LearningCurve::BlockSize)
             .arg(TenthsText(curve.blockMeanTenths.front()), TenthsText(curve.blockMeanTenths.back())));
 }
@@ -124,5 +125,5 @@ void StatisticsChart::paintEvent(QPaintEvent*) {
                      QString::number(games.size()));
     painter.drawText(
         QRectF(plot.left(), plot.bottom() + 2, plot.width(), Margin - 2), Qt::AlignHCenter | Qt::AlignTop,
-        QStringLiteral("игры по порядку; синяя линия — средняя ошибка по %1 играм").arg(LearningCurve::BlockSize));
+        tr("игры по порядку; синяя линия — средняя ошибка по %1 играм").arg(LearningCurve::BlockSize));
 }

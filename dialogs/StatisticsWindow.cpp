@@ -2,6 +2,7 @@
 
 #include "dialogs/StatisticsChart.h"
 #include "model/FigureTexts.h"
+#include "model/StatusTexts.h"
 #include "model/StatisticsTable.h"
 #include "util/Cp1251.h"
 
@@ -19,7 +20,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-const QString StatisticsWindow::AllPlayers = QStringLiteral("Все игроки");
 
 namespace {
 
@@ -27,16 +27,16 @@ constexpr int ProgressDelayMs = 300;
 
 // The settings triple, then each figure that has a heading.
 QStringList TableHeadings() {
-    QStringList headings = {QStringLiteral("Параметры")};
+    QStringList headings = {StatisticsWindow::tr("Параметры", "the heading of the settings triple")};
     for (const FigureColumn& column : FigureColumns)
         if (column.heading)
-            headings.append(QString::fromUtf8(column.heading));
+            headings.append(StatisticsWindow::tr(column.heading));
     return headings;
 }
 
 QStringList TableCells(const KeyedTally& row) {
     const FigureTexts figures(row.tally);
-    QStringList cells = {row.key == PlayStatistics::UnknownKey ? QStringLiteral("неизвестны") : row.key};
+    QStringList cells = {row.key == PlayStatistics::UnknownKey ? StatisticsWindow::tr("неизвестны", "settings not known") : row.key};
     for (const FigureColumn& column : FigureColumns)
         if (column.heading)
             cells.append(figures.*column.text);
@@ -47,24 +47,24 @@ QStringList TableCells(const KeyedTally& row) {
 
 StatisticsWindow::StatisticsWindow(std::function<QString()> path, QWidget* parent)
     : QDialog(parent), journalPath(std::move(path)) {
-    setWindowTitle(QStringLiteral("Статистика"));
+    setWindowTitle(tr("Статистика"));
     setAccessibleName(windowTitle());
     auto* layout = new QVBoxLayout(this);
 
     auto* playerRow = new QHBoxLayout;
-    auto* playerCaption = new QLabel(QStringLiteral("&Игрок:"), this);
+    auto* playerCaption = new QLabel(tr("&Игрок:"), this);
     players = new QComboBox(this);
-    players->setAccessibleName(QStringLiteral("Игрок"));
+    players->setAccessibleName(tr("Игрок"));
     playerCaption->setBuddy(players);
     playerRow->addWidget(playerCaption);
     playerRow->addWidget(players, 1);
     layout->addLayout(playerRow);
 
     state = new QLabel(this);
-    state->setAccessibleName(QStringLiteral("Состояние"));
+    state->setAccessibleName(tr("Состояние"));
     layout->addWidget(state);
 
-    auto* summaryBox = new QGroupBox(QStringLiteral("Итоги"), this);
+    auto* summaryBox = new QGroupBox(tr("Итоги"), this);
     buildSummary(summaryBox);
     auto* top = new QHBoxLayout;
     top->addWidget(summaryBox);
@@ -75,7 +75,7 @@ StatisticsWindow::StatisticsWindow(std::function<QString()> path, QWidget* paren
     const QStringList headings = TableHeadings();
     table = new QTableWidget(0, int(headings.size()), this);
     table->setHorizontalHeaderLabels(headings);
-    table->setAccessibleName(QStringLiteral("По параметрам (размер/рамка/интервал)"));
+    table->setAccessibleName(tr("По параметрам (размер/рамка/интервал)"));
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->verticalHeader()->hide();
@@ -83,15 +83,15 @@ StatisticsWindow::StatisticsWindow(std::function<QString()> path, QWidget* paren
     layout->addWidget(table, 1);
 
     unreadable = new QLabel(this);
-    unreadable->setAccessibleName(QStringLiteral("Нечитаемые строки"));
+    unreadable->setAccessibleName(tr("Нечитаемые строки"));
     unreadable->setWordWrap(true);
     layout->addWidget(unreadable);
 
     auto* progressRow = new QHBoxLayout;
     progress = new QProgressBar(this);
-    progress->setAccessibleName(QStringLiteral("Чтение журнала"));
+    progress->setAccessibleName(tr("Чтение журнала"));
     progress->setRange(0, 100);
-    cancelButton = new QPushButton(QStringLiteral("Отмена"), this);
+    cancelButton = new QPushButton(tr("Отмена"), this);
     progressRow->addWidget(progress, 1);
     progressRow->addWidget(cancelButton);
     layout->addLayout(progressRow);
@@ -99,10 +99,10 @@ StatisticsWindow::StatisticsWindow(std::function<QString()> path, QWidget* paren
     cancelButton->hide();
 
     auto* buttons = new QDialogButtonBox(this);
-    copyButton = buttons->addButton(QStringLiteral("&Копировать"), QDialogButtonBox::ActionRole);
-    copyButton->setToolTip(QStringLiteral("Таблица через табуляцию, как kvadrola --statistics"));
+    copyButton = buttons->addButton(tr("&Копировать"), QDialogButtonBox::ActionRole);
+    copyButton->setToolTip(tr("Таблица через табуляцию, как kvadrola --statistics"));
     copyButton->setShortcut(QKeySequence::Copy);
-    buttons->addButton(QStringLiteral("Закрыть"), QDialogButtonBox::RejectRole);
+    buttons->addButton(tr("Закрыть"), QDialogButtonBox::RejectRole);
     layout->addWidget(buttons);
 
     progressDelay.setSingleShot(true);
@@ -123,10 +123,20 @@ StatisticsWindow::StatisticsWindow(std::function<QString()> path, QWidget* paren
     resize(900, 600);
 }
 
+QString StatisticsWindow::allPlayers() {
+    return tr("Все игроки");
+}
+
+QString StatisticsWindow::shownName(const QString& player) {
+    if (player == PlayStatistics::UnnamedPlayer)
+        return tr("(без имени)", "the player of the games before any name was given");
+    return ShownPlayerName(player);
+}
+
 void StatisticsWindow::buildSummary(QWidget* box) {
     auto* form = new QFormLayout(box);
     for (const FigureColumn& figure : FigureColumns) {
-        const QString caption = QString::fromUtf8(figure.caption);
+        const QString caption = tr(figure.caption);
         auto* value = new QLabel(QStringLiteral("-"), box);
         value->setAccessibleName(caption);
         value->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -163,16 +173,16 @@ void StatisticsWindow::fillPlayers(const QStringList& names) {
                              : (currentPlayer.isEmpty() ? std::nullopt : std::optional(currentPlayerStored));
     players->clear();
     if (!currentPlayer.isEmpty())
-        players->addItem(currentPlayer, currentPlayerStored);
-    players->addItem(AllPlayers);
+        players->addItem(shownName(currentPlayer), currentPlayerStored);
+    players->addItem(allPlayers());
     for (const QString& name : names)
         if (name != currentPlayerStored)
-            players->addItem(name, name);
-    players->setCurrentIndex(selected ? std::max(0, players->findData(*selected)) : players->findText(AllPlayers));
+            players->addItem(shownName(name), name);
+    players->setCurrentIndex(selected ? std::max(0, players->findData(*selected)) : players->findText(allPlayers()));
 }
 
 void StatisticsWindow::load() {
-    state->setText(QStringLiteral("Журнал читается..."));
+    state->setText(tr("Журнал читается..."));
     copyButton->setEnabled(false);
     loader.start(journalPath(), selectedPlayer());
     progressDelay.start();
@@ -186,16 +196,16 @@ void StatisticsWindow::showLoaded() {
     const PlayStatistics& statistics = loader.statistics();
     switch (loader.end()) {
     case JournalReadEnd::Read:
-        state->setText(statistics.all().games == 0 ? QStringLiteral("Игр ещё нет.") : QString());
+        state->setText(statistics.all().games == 0 ? tr("Игр ещё нет.") : QString());
         break;
     case JournalReadEnd::Missing:
-        state->setText(QStringLiteral("Журнала «История.txt» ещё нет: игр ещё нет."));
+        state->setText(tr("Журнала «История.txt» ещё нет: игр ещё нет."));
         break;
     case JournalReadEnd::Unreadable:
-        state->setText(QStringLiteral("Журнал не удаётся прочитать; показано прочитанное."));
+        state->setText(tr("Журнал не удаётся прочитать; показано прочитанное."));
         break;
     case JournalReadEnd::Cancelled:
-        state->setText(QStringLiteral("Чтение отменено; показано прочитанное до отмены."));
+        state->setText(tr("Чтение отменено; показано прочитанное до отмены."));
         break;
     }
     fillPlayers(statistics.playerNames());
@@ -206,7 +216,7 @@ void StatisticsWindow::showLoaded() {
     chart->setSeries(statistics.series());
     unreadable->setText(statistics.unreadableLines() == 0
                             ? QString()
-                            : QStringLiteral("Нечитаемых строк в журнале: %1 (первая — строка %2); они не учтены.")
+                            : tr("Нечитаемых строк в журнале: %1 (первая — строка %2); они не учтены.")
                                   .arg(statistics.unreadableLines())
                                   .arg(statistics.firstUnreadableLine()));
     copyButton->setEnabled(loader.end() == JournalReadEnd::Read);

@@ -34,12 +34,15 @@ public:
     QString figuresText() const;
     bool reading() const { return loader.running(); }
 
-    static const QString AllPlayers;  // «Все игроки»
+    // The selector's entry for the games of every player.
+    static QString allPlayers();
 
 protected:
     void done(int result) override;
 
 private:
+    // A player as the selector shows them: the journal's stand-ins in the interface's language.
+    static QString shownName(const QString& player);
     void buildSummary(QWidget* box);
     void load();
     void showLoaded();

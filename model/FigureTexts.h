@@ -32,7 +32,9 @@ struct FigureTexts {
 // One figure as each view names it: its column in the tab-separated table
 // (none: the table leaves it out), its caption in the window's summary, and
 // its heading in the window's table by settings (none: a figure of the runs,
-// not of the games, which that table leaves out).
+// not of the games, which that table leaves out). The caption and the heading
+// are interface texts, translated where the window shows them; the column's
+// name is the table's own and never translated.
 struct FigureColumn {
     QString FigureTexts::*text;
     const char* tableName;
@@ -42,15 +44,15 @@ struct FigureColumn {
 
 // Every figure, in the order of the summary and of both tables' columns.
 inline constexpr FigureColumn FigureColumns[] = {
-    {&FigureTexts::runs, "runs", "Запусков", nullptr},
-    {&FigureTexts::games, "games", "Игр", "Игр"},
-    {&FigureTexts::wins, "wins", "Побед", "Побед"},
-    {&FigureTexts::winPercent, "win_pct", "Побед, %", "Побед, %"},
-    {&FigureTexts::meanAbsError, "mean_abs_error", "Средняя ошибка, пикселов", "Средняя ошибка"},
-    {&FigureTexts::medianAbsError, "median_abs_error", "Медиана ошибки, пикселов", "Медиана ошибки"},
-    {&FigureTexts::early, "early", "Рано (квадрат ещё велик)", "Рано"},
-    {&FigureTexts::late, "late", "Поздно (квадрат уже мал)", "Поздно"},
-    {&FigureTexts::meanError, "mean_error", "Средняя ошибка со знаком", "Ошибка со знаком"},
-    {&FigureTexts::bestStreak, "best_streak", "Лучшая серия побед", "Лучшая серия"},
-    {&FigureTexts::currentStreak, nullptr, "Текущая серия побед", nullptr},
+    {&FigureTexts::runs, "runs", QT_TRANSLATE_NOOP("StatisticsWindow", "Запусков"), nullptr},
+    {&FigureTexts::games, "games", QT_TRANSLATE_NOOP("StatisticsWindow", "Игр"), QT_TRANSLATE_NOOP("StatisticsWindow", "Игр")},
+    {&FigureTexts::wins, "wins", QT_TRANSLATE_NOOP("StatisticsWindow", "Побед"), QT_TRANSLATE_NOOP("StatisticsWindow", "Побед")},
+    {&FigureTexts::winPercent, "win_pct", QT_TRANSLATE_NOOP("StatisticsWindow", "Побед, %"), QT_TRANSLATE_NOOP("StatisticsWindow", "Побед, %")},
+    {&FigureTexts::meanAbsError, "mean_abs_error", QT_TRANSLATE_NOOP("StatisticsWindow", "Средняя ошибка, пикселов"), QT_TRANSLATE_NOOP("StatisticsWindow", "Средняя ошибка")},
+    {&FigureTexts::medianAbsError, "median_abs_error", QT_TRANSLATE_NOOP("StatisticsWindow", "Медиана ошибки, пикселов"), QT_TRANSLATE_NOOP("StatisticsWindow", "Медиана ошибки")},
+    {&FigureTexts::early, "early", QT_TRANSLATE_NOOP("StatisticsWindow", "Рано (квадрат ещё велик)"), QT_TRANSLATE_NOOP("StatisticsWindow", "Рано")},
+    {&FigureTexts::late, "late", QT_TRANSLATE_NOOP("StatisticsWindow", "Поздно (квадрат уже мал)"), QT_TRANSLATE_NOOP("StatisticsWindow", "Поздно")},
+    {&FigureTexts::meanError, "mean_error", QT_TRANSLATE_NOOP("StatisticsWindow", "Средняя ошибка со знаком"), QT_TRANSLATE_NOOP("StatisticsWindow", "Ошибка со знаком")},
+    {&FigureTexts::bestStreak, "best_streak", QT_TRANSLATE_NOOP("StatisticsWindow", "Лучшая серия побед"), QT_TRANSLATE_NOOP("StatisticsWindow", "Лучшая серия")},
+    {&FigureTexts::currentStreak, nullptr, QT_TRANSLATE_NOOP("StatisticsWindow", "Текущая серия побед"), nullptr},
 };

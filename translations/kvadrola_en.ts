@@ -468,6 +468,29 @@ are there and can be written, else in the first usable of $XDG_DATA_HOME/kvadrol
     </message>
 </context>
 <context>
+    <name>StatisticsChart</name>
+    <message>
+        <source>Кривая обучения</source>
+        <translation>Learning curve</translation>
+    </message>
+    <message>
+        <source>Слишком мало игр для кривой: нужно не меньше %1.</source>
+        <translation>Too few games for a curve: it needs at least %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n игр; средняя ошибка первых %1 игр %2, последних %1 игр %3 пикселов.</source>
+        <comment>the learning curve for a screen reader: the games, then the mean errors of the first and last blocks</comment>
+        <translation>
+            <numerusform>%n game; the mean error of the first %1 games %2, of the last %1 games %3 pixels.</numerusform>
+            <numerusform>%n games; the mean error of the first %1 games %2, of the last %1 games %3 pixels.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>игры по порядку; синяя линия — средняя ошибка по %1 играм</source>
+        <translation>games in order; the blue line is the mean error of every %1 games</translation>
+    </message>
+</context>
+<context>
     <name>StatisticsCommand</name>
     <message>
         <source>файл не найден</source>
@@ -476,6 +499,168 @@ are there and can be written, else in the first usable of $XDG_DATA_HOME/kvadrol
     <message>
         <source>файл не удаётся прочитать</source>
         <translation>the file cannot be read</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Параметры</source>
+        <comment>the heading of the settings triple</comment>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>неизвестны</source>
+        <comment>settings not known</comment>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>Статистика</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>&amp;Игрок:</source>
+        <translation>&amp;Player:</translation>
+    </message>
+    <message>
+        <source>Игрок</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>Состояние</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Итоги</source>
+        <translation>Totals</translation>
+    </message>
+    <message>
+        <source>По параметрам (размер/рамка/интервал)</source>
+        <translation>By settings (size/frame/interval)</translation>
+    </message>
+    <message>
+        <source>Нечитаемые строки</source>
+        <translation>Unreadable lines</translation>
+    </message>
+    <message>
+        <source>Чтение журнала</source>
+        <translation>Reading the journal</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Копировать</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>Таблица через табуляцию, как kvadrola --statistics</source>
+        <translation>The table, tab-separated, as kvadrola --statistics prints it</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Все игроки</source>
+        <translation>All players</translation>
+    </message>
+    <message>
+        <source>(без имени)</source>
+        <comment>the player of the games before any name was given</comment>
+        <translation>(no name)</translation>
+    </message>
+    <message>
+        <source>Журнал читается...</source>
+        <translation>Reading the journal...</translation>
+    </message>
+    <message>
+        <source>Игр ещё нет.</source>
+        <translation>No games yet.</translation>
+    </message>
+    <message>
+        <source>Журнала «История.txt» ещё нет: игр ещё нет.</source>
+        <translation>There is no journal «История.txt» yet: no games yet.</translation>
+    </message>
+    <message>
+        <source>Журнал не удаётся прочитать; показано прочитанное.</source>
+        <translation>The journal cannot be read; what was read is shown.</translation>
+    </message>
+    <message>
+        <source>Чтение отменено; показано прочитанное до отмены.</source>
+        <translation>Reading cancelled; what was read before is shown.</translation>
+    </message>
+    <message>
+        <source>Нечитаемых строк в журнале: %1 (первая — строка %2); они не учтены.</source>
+        <translation>Unreadable lines in the journal: %1 (the first is line %2); they are not counted.</translation>
+    </message>
+    <message>
+        <source>Запусков</source>
+        <translation>Runs</translation>
+    </message>
+    <message>
+        <source>Игр</source>
+        <translation>Games</translation>
+    </message>
+    <message>
+        <source>Побед</source>
+        <translation>Wins</translation>
+    </message>
+    <message>
+        <source>Побед, %</source>
+        <translation>Wins, %</translation>
+    </message>
+    <message>
+        <source>Средняя ошибка, пикселов</source>
+        <translation>Mean error, pixels</translation>
+    </message>
+    <message>
+        <source>Средняя ошибка</source>
+        <translation>Mean error</translation>
+    </message>
+    <message>
+        <source>Медиана ошибки, пикселов</source>
+        <translation>Median error, pixels</translation>
+    </message>
+    <message>
+        <source>Медиана ошибки</source>
+        <translation>Median error</translation>
+    </message>
+    <message>
+        <source>Рано (квадрат ещё велик)</source>
+        <translation>Early (square still too large)</translation>
+    </message>
+    <message>
+        <source>Рано</source>
+        <translation>Early</translation>
+    </message>
+    <message>
+        <source>Поздно (квадрат уже мал)</source>
+        <translation>Late (square already too small)</translation>
+    </message>
+    <message>
+        <source>Поздно</source>
+        <translation>Late</translation>
+    </message>
+    <message>
+        <source>Средняя ошибка со знаком</source>
+        <translation>Mean signed error</translation>
+    </message>
+    <message>
+        <source>Ошибка со знаком</source>
+        <translation>Signed error</translation>
+    </message>
+    <message>
+        <source>Лучшая серия побед</source>
+        <translation>Best winning streak</translation>
+    </message>
+    <message>
+        <source>Лучшая серия</source>
+        <translation>Best streak</translation>
+    </message>
+    <message>
+        <source>Текущая серия побед</source>
+        <translation>Current winning streak</translation>
     </message>
 </context>
 </TS>

@@ -13,4 +13,16 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>StatisticsChart</name>
+    <message numerus="yes">
+        <source>%n игр; средняя ошибка первых %1 игр %2, последних %1 игр %3 пикселов.</source>
+        <comment>the learning curve for a screen reader: the games, then the mean errors of the first and last blocks</comment>
+        <translation>
+            <numerusform>%n игр; средняя ошибка первых %1 игр %2, последних %1 игр %3 пикселов.</numerusform>
+            <numerusform>%n игр; средняя ошибка первых %1 игр %2, последних %1 игр %3 пикселов.</numerusform>
+            <numerusform>%n игр; средняя ошибка первых %1 игр %2, последних %1 игр %3 пикселов.</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

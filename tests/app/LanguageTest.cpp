@@ -2,6 +2,7 @@
 // has a catalogue of, or the player's own pick; the game's texts and Qt's own.
 #include "app/InterfaceLanguage.h"
 
+#include "dialogs/StatisticsChart.h"
 #include "model/GameTitle.h"
 #include "model/StatusTexts.h"
 #include "storage/LanguageChoice.h"
@@ -40,6 +41,15 @@ QString FieldError(int pixels) {
 QString QtsUndo() {
     return QCoreApplication::translate("QLineEdit", "&Undo");
 }
+// How the learning curve counts its games for a screen reader.
+QString ChartGames(int games) {
+    StatisticsChart chart;
+    GameSeries series;
+    for (int game = 0; game < games; ++game)
+        series.add(false, 2, 10);
+    chart.setSeries(series);
+    return chart.accessibleDescription().section(u';', 0, 0);
+}
 
 class InterfaceLanguage : public ::testing::Test {
 protected:
@@ -63,6 +73,7 @@ TEST_F(InterfaceLanguage, AnEnglishSystemGetsEnglishWithItsPluralsAndTheOwnTexts
         EXPECT_EQ(FieldError(1), QStringLiteral("Error: 1 pixel!"));
         EXPECT_EQ(FieldError(6), QStringLiteral("Error: 6 pixels!"));
         EXPECT_EQ(QtsUndo(), QStringLiteral("&Undo"));
+        EXPECT_EQ(ChartGames(21), QStringLiteral("21 games"));
     }
     EXPECT_EQ(GameTitle(), QStringLiteral("Квадрола"));
 }
@@ -77,6 +88,9 @@ TEST_F(InterfaceLanguage, ARussianOrCSystemGetsTheOwnTextsAndQtsOwnInRussian) {
         for (const int pixels : {1, 2, 5, 21, -4})
             EXPECT_EQ(FieldError(pixels), QStringLiteral("Ошибка %1 пикселов!").arg(pixels)) << locale;
         EXPECT_EQ(QtsUndo(), QStringLiteral("&Отменить действие")) << locale << ": Qt's own texts";
+        const std::pair<int, const char*> counted[] = {{20, "20 игр"}, {21, "21 игра"}, {22, "22 игры"}, {25, "25 игр"}};
+        for (const auto& [games, said] : counted)
+            EXPECT_EQ(ChartGames(games), QString::fromUtf8(said)) << locale;
     }
 }
 

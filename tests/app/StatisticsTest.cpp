@@ -80,7 +80,7 @@ TEST(StatisticsWindow, OpensWithF3AndShowsWhatTheCommandLinePrints) {
         WaitForFigures(window);
         // No player named yet in this run: every player's figures.
         auto* players = window->findChild<QComboBox*>();
-        EXPECT_EQ(players->currentText(), StatisticsWindow::AllPlayers);
+        EXPECT_EQ(players->currentText(), StatisticsWindow::allPlayers());
         const Printed all = RunGame({QStringLiteral("--statistics=") + path});
         EXPECT_EQ(all.out, JournalFixtures::InterleavedRunsFigures);
         EXPECT_EQ(window->figuresText(), all.out);
@@ -179,7 +179,7 @@ TEST(StatisticsWindow, FindsThePlayerByTheNameAsTheJournalKeepsIt) {
         QStringList names;
         for (int item = 0; item < players->count(); ++item)
             names.append(players->itemText(item));
-        EXPECT_EQ(names, QStringList({QStringLiteral("Zoë"), StatisticsWindow::AllPlayers}));
+        EXPECT_EQ(names, QStringList({QStringLiteral("Zoë"), StatisticsWindow::allPlayers()}));
         window.reject();
     });
     window.openFor(QStringLiteral("Zoë"));
