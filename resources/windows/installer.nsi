@@ -9,7 +9,8 @@
 ; The player's files (Программа.ini, История.txt) live beside the game in its
 ; folder: an upgrade installs over them and the uninstaller leaves them there,
 ; with the folder, as it removes exactly the files it installed.
-Unicode true
+; The game runs on 64-bit Windows alone, and so does its installer.
+Target amd64-unicode
 !include "${KV_IDENTITY}"
 !include "${KV_PAYLOAD}"
 !include MUI2.nsh

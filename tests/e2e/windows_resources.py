@@ -17,7 +17,8 @@ import xml.etree.ElementTree as ElementTree
 
 RT_ICON, RT_GROUP_ICON, RT_VERSION, RT_MANIFEST = 3, 14, 16, 24
 WINDOWS_10_AND_11 = "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"
-RUSSIAN, ENGLISH = "041904B0", "040904B0"
+# String tables by language (the code page after it varies by tool).
+RUSSIAN, ENGLISH = "0419", "0409"
 NAMES = ("CompanyName", "FileDescription", "FileVersion", "InternalName",
          "LegalCopyright", "OriginalFilename", "ProductName", "ProductVersion")
 
@@ -74,7 +75,7 @@ def of_type(found, kind):
 
 
 def version_info(block):
-    """VS_VERSIONINFO as (fixed file info, {table: {name: text}})."""
+    """VS_VERSIONINFO as (fixed file info, {language: {name: text}})."""
     def align(at):
         return (at + 3) & ~3
 
@@ -100,20 +101,23 @@ def version_info(block):
     for name, _, kids in children:
         if name == "StringFileInfo":
             for table, _, strings in kids:
-                tables[table.upper()] = {k: v for k, v, _ in strings}
+                tables[table[:4]] = {k: v for k, v, _ in strings}
     return fixed, tables
 
 
 def check_version(found, version, names):
+    # One resource with both tables (windres), or one a language (NSIS).
     blocks = of_type(found, RT_VERSION)
-    if len(blocks) != 1:
-        fault(f"{len(blocks)} version resources, not one")
-        return {}
-    fixed, tables = version_info(next(iter(blocks.values())))
-    signature, _, ms, ls = struct.unpack_from("<IIII", fixed)
+    if not blocks:
+        fault("no version resource")
     numbers = [int(n) for n in version.split(".")] + [0] * (4 - len(version.split(".")))
-    if signature != 0xFEEF04BD or [ms >> 16, ms & 0xFFFF, ls >> 16, ls & 0xFFFF] != numbers:
-        fault(f"fixed file version is not {version}")
+    tables = {}
+    for block in blocks.values():
+        fixed, block_tables = version_info(block)
+        tables.update(block_tables)
+        signature, _, ms, ls = struct.unpack_from("<IIII", fixed)
+        if signature != 0xFEEF04BD or [ms >> 16, ms & 0xFFFF, ls >> 16, ls & 0xFFFF] != numbers:
+            fault(f"fixed file version is not {version}")
     for table in (RUSSIAN, ENGLISH):
         strings = tables.get(table)
         if strings is None:
