@@ -8,8 +8,9 @@ the version resource, the manifest and the icon.
 "game" checks the game's version resource (both string tables, every
 name), its manifest (execution level, Windows 10/11, long paths, DPI
 awareness) and its icon (every entry 32-bit, a 256 px one among them);
-"installer" checks the version and that the icon is the game's. Prints
-each fault and ends with status 1 when there is one."""
+"installer" checks the version, that it asks for no administrator rights,
+and that its icon is the game's. Prints each fault and ends with status 1
+when there is one."""
 
 import struct
 import sys
@@ -132,28 +133,31 @@ def check_version(found, version, names):
     return tables
 
 
-def check_manifest(found):
+def manifest_settings(found):
+    """{element's local name: [its elements]} of the one manifest."""
     manifests = of_type(found, RT_MANIFEST)
     if [name for name, _ in manifests] != [1]:
         fault(f"manifests: {list(manifests)}, not one of id 1")
     if not manifests:
-        return
+        return {}
     root = ElementTree.fromstring(next(iter(manifests.values())))
     # Namespaces differ by element; each setting is found by its local name.
     elements = {}
     for element in root.iter():
         elements.setdefault(element.tag.split("}")[-1], []).append(element)
-    levels = [e.get("level") for e in elements.get("requestedExecutionLevel", [])]
-    systems = [e.get("Id") for e in elements.get("supportedOS", [])]
-    expected = {
-        "execution level": (levels, ["asInvoker"]),
-        "supported systems": (systems, [WINDOWS_10_AND_11]),
-        "long paths": ([e.text for e in elements.get("longPathAware", [])], ["true"]),
-        "DPI awareness": ([e.text for e in elements.get("dpiAwareness", [])], ["PerMonitorV2"]),
+    return elements
+
+
+def check_manifest(elements, wanted_settings):
+    found = {
+        "execution level": [e.get("level") for e in elements.get("requestedExecutionLevel", [])],
+        "supported systems": [e.get("Id") for e in elements.get("supportedOS", [])],
+        "long paths": [e.text for e in elements.get("longPathAware", [])],
+        "DPI awareness": [e.text for e in elements.get("dpiAwareness", [])],
     }
-    for what, (got, wanted) in expected.items():
-        if got != wanted:
-            fault(f"manifest: {what} {got}, not {wanted}")
+    for what, wanted in wanted_settings.items():
+        if found[what] != wanted:
+            fault(f"manifest: {what} {found[what]}, not {wanted}")
 
 
 def icon_entries(found):
@@ -189,7 +193,12 @@ def main():
                 fault(f"table {table}: product {tables[table]['ProductName']!r}, not {wanted!r}")
             if tables.get(table, {}).get("LegalCopyright", "GPL-3.0-or-later") != "GPL-3.0-or-later":
                 fault(f"table {table}: licence {tables[table]['LegalCopyright']!r}")
-        check_manifest(found)
+        check_manifest(manifest_settings(found), {
+            "execution level": ["asInvoker"],
+            "supported systems": [WINDOWS_10_AND_11],
+            "long paths": ["true"],
+            "DPI awareness": ["PerMonitorV2"],
+        })
         if 256 not in [width for width, _ in entries]:
             fault(f"no 256 px icon: {entries}")
         for width, bits in entries:
@@ -197,6 +206,8 @@ def main():
                 fault(f"the {width} px icon has {bits} bits a pixel, not 32")
     else:
         check_version(found, version, ("ProductName", "CompanyName", "FileVersion", "ProductVersion"))
+        # Started without a prompt for administrator rights.
+        check_manifest(manifest_settings(found), {"execution level": ["asInvoker"]})
         game_icon = icon_entries(resources(sys.argv[4]))
         if sorted(entries) != sorted(game_icon):
             fault(f"icon {entries} is not the game's {game_icon}")
