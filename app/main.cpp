@@ -5,7 +5,6 @@
 #include "app/Program.h"
 #include "app/StatisticsCommand.h"
 #include "sys/Console.h"
-#include "sys/NativePath.h"
 #include "sys/Process.h"
 
 #include <QApplication>
@@ -13,13 +12,10 @@
 
 int main(int argc, char** argv) {
     IgnoreFileSizeLimitSignal();
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << FromNativePath(argv[i]);
+    const QStringList arguments = ProgramArguments(argc, argv);
     if (const std::optional<QString> answer = CommandLineAnswer(arguments)) {
         PrintToParentConsole();
-        std::fputs(answer->toUtf8().constData(), stdout);
-        return 0;
+        return WriteStandardOutput(*answer) ? 0 : 1;
     }
     if (const std::optional<StatisticsRequest> request = StatisticsRequestOf(arguments)) {
         PrintToParentConsole();

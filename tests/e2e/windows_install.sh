@@ -6,7 +6,8 @@
 # programs); the zip's one top folder, Kvadrola/, holding the portable folder;
 # then a silent install into the default folder (the files, the Start-menu
 # shortcut, the uninstall entry), the installed game played where it lies
-# (tests/e2e/play_game.sh), a newer version installed over it that keeps the
+# (tests/e2e/play_game.sh), its version printed in a console and its
+# statistics read by the journal's Cyrillic path, a newer version installed over it that keeps the
 # player's files and leaves none of the old version's behind, a silent
 # uninstall that leaves the player's files in their folder and no entry, and
 # an install into a Cyrillic folder that its uninstall removes whole.
@@ -99,6 +100,12 @@ installed_as() {
   [ -f "$dir/uninstall.exe" ] || fail "no uninstaller installed"
 }
 
+# A clean slate: what an earlier run may have left in the prefix goes.
+cyrillic='C:\Игры\Квадрола'
+rm -rf "$dir" "$(unix "$cyrillic")"
+rm -f "$shortcut"
+run reg delete "$key" /f >/dev/null 2>&1 || true
+
 run "$installer" /S
 [ -d "$dir" ] || fail "nothing installed into $win_dir"
 installed_as "$folder"
@@ -109,11 +116,24 @@ check_entry "$version" "$folder"
 "$here/windows_resources.py" installer "$dir/uninstall.exe" "$version" "$folder/kvadrola.exe"
 
 wineserver -k
+wineserver -w
 "$here/play_game.sh" "$dir/kvadrola.exe" "$out/game" "$dir"
+wineserver -w
 wineserver -p
 [ "$(listing "$dir" | player_files_in)" = "$(printf '%s\n' "${player_files[@]}")" ] ||
   fail "the installed game did not write its files beside itself: $(ls -A "$dir")"
 player_bytes >"$out/player-files"
+# Typed in a console (Wine makes one of a terminal, and shows it in the
+# terminal's UTF-8), the Russian text reaches it as characters, not as UTF-8
+# bytes the console would read in its own code page.
+shown=$(LC_ALL=C.UTF-8 script -qc "env -u DISPLAY wine '$dir/kvadrola.exe' --version" /dev/null | tr -d '\r')
+[[ "$shown" == *"Квадрола $version"* ]] || fail "--version in a console: $shown"
+# The statistics find the journal beside the installed game, and read the same
+# file when its path, with its Cyrillic name, is given.
+found=$(run "$dir/kvadrola.exe" --statistics | tr -d '\r') || fail "--statistics: status $?"
+named=$(run "$dir/kvadrola.exe" "--statistics=$win_dir\\История.txt" | tr -d '\r') ||
+  fail "--statistics=$win_dir\\История.txt: status $?"
+[ "$named" = "$found" ] || fail "--statistics=$win_dir\\История.txt printed: $named"
 
 # A newer version: one file fewer, one changed, the version's last number up.
 newer="$out/newer/Kvadrola"
@@ -139,7 +159,6 @@ player_bytes | cmp -s - "$out/player-files" || fail "the uninstall changed the p
 
 # Any folder the player chooses, here one with a Cyrillic name: with no
 # player's files in it, the uninstall leaves nothing.
-cyrillic='C:\Игры\Квадрола'
 run "$installer" /S "/D=$cyrillic"
 [ -f "$(unix "$cyrillic")/kvadrola.exe" ] || fail "nothing installed into $cyrillic"
 uninstall "$(unix "$cyrillic")/uninstall.exe"
