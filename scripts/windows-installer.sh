@@ -2,7 +2,9 @@
 # Makes the installer of the Windows version with NSIS
 # (resources/windows/installer.nsi) from the portable folder that
 # scripts/build-windows.sh laid out:
-#   windows-installer.sh <portable folder> <version> <installer .exe>
+#   windows-installer.sh <portable folder> <version> <installer .exe> [compressor]
+# The compressor (as NSIS's SetCompressor takes it) is the one that makes the
+# smallest download unless given: "zlib" makes an installer to try at once.
 # It installs exactly the folder's files, and its uninstaller removes exactly
 # those.
 set -euo pipefail
@@ -10,6 +12,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 folder=$(cd "$1" && pwd)
 version=$2
 installer=$(realpath -m "$3")
+compressor=()
+[ -z "${4:-}" ] || compressor=(-DKV_COMPRESSOR="$4")
 
 # Windows versions have four numbers; the parts a version leaves out are 0.
 IFS=. read -r -a parts <<<"$version"
@@ -47,5 +51,5 @@ size_kb=$(du -sk --apparent-size "$folder" | cut -f1)
 rm -f "$installer"
 (cd "$folder" && makensis -V2 -WX -NOCD -INPUTCHARSET UTF8 \
   -DKV_IDENTITY="$identity" -DKV_PAYLOAD="$payload" -DKV_VERSION="$version" -DKV_VERSION4="$version4" \
-  -DKV_SIZE_KB="$size_kb" -DKV_OUTFILE="$installer" "$root/resources/windows/installer.nsi") >"$work/makensis.log" ||
+  -DKV_SIZE_KB="$size_kb" -DKV_OUTFILE="$installer" "${compressor[@]}" "$root/resources/windows/installer.nsi") >"$work/makensis.log" ||
   { grep -v '^ *$' "$work/makensis.log" | tail -20 >&2; exit 1; }

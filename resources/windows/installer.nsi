@@ -6,6 +6,7 @@
 ;   KV_VERSION    the version players see, KV_VERSION4 the same in four numbers
 ;   KV_SIZE_KB    the size of the installed files
 ;   KV_OUTFILE    the installer to write
+;   KV_COMPRESSOR (optional) NSIS's compressor, when not the smallest
 ; The player's files (Программа.ini, История.txt) live beside the game in its
 ; folder: an upgrade installs over them and the uninstaller leaves them there,
 ; with the folder, as it removes exactly the files it installed.
@@ -23,7 +24,12 @@ Target amd64-unicode
 
 RequestExecutionLevel user
 ManifestDPIAware true
-SetCompressor /SOLID lzma
+; The smallest download; an installer that is only tried may be made quicker
+; with another compressor.
+!ifndef KV_COMPRESSOR
+  !define KV_COMPRESSOR "/SOLID lzma"
+!endif
+SetCompressor ${KV_COMPRESSOR}
 OutFile "${KV_OUTFILE}"
 InstallDir "$LOCALAPPDATA\Programs\Kvadrola"
 InstallDirRegKey HKCU "${KV_UNINSTALL_KEY}" "InstallLocation"

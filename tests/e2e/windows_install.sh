@@ -145,7 +145,7 @@ IFS=. read -r -a parts <<<"$version"
 while [ ${#parts[@]} -lt 4 ]; do parts+=(0); done
 parts[3]=$((parts[3] + 1))
 newer_version=$(IFS=.; echo "${parts[*]}")
-"$here/../../scripts/windows-installer.sh" "$newer" "$newer_version" "$out/newer/kvadrola-$newer_version.exe"
+"$here/../../scripts/windows-installer.sh" "$newer" "$newer_version" "$out/newer/kvadrola-$newer_version.exe" zlib
 run "$out/newer/kvadrola-$newer_version.exe" /S
 installed_as "$newer"
 check_entry "$newer_version" "$newer"
