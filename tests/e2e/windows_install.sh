@@ -7,10 +7,11 @@
 # then a silent install into the default folder (the files, the Start-menu
 # shortcut, the uninstall entry), the installed game played where it lies
 # (tests/e2e/play_game.sh), its version printed in a console and its
-# statistics read by the journal's Cyrillic path, a newer version installed over it that keeps the
-# player's files and leaves none of the old version's behind, a silent
-# uninstall that leaves the player's files in their folder and no entry, and
-# an install into a Cyrillic folder that its uninstall removes whole.
+# statistics read by the journal's Cyrillic path; a newer version installed
+# over it that keeps the player's files and leaves none of the old version's
+# behind; a silent uninstall that leaves the player's files in their folder
+# and no entry; and an install into a Cyrillic folder that its uninstall
+# removes whole.
 set -euo pipefail
 folder=$(cd "$1" && pwd)
 zip=$2
@@ -61,7 +62,7 @@ uninstall() {  # uninstaller
 # entry: the uninstall entry as a .reg file in UTF-8, empty when there is none.
 entry() {
   rm -f "$out/entry.reg"
-  env -u DISPLAY wine reg export "$key" "$out/entry.reg" /y >/dev/null 2>&1 || true
+  run reg export "$key" "$out/entry.reg" /y >/dev/null 2>&1 || true
   [ ! -f "$out/entry.reg" ] || iconv -f utf-16 -t utf-8 "$out/entry.reg" | tr -d '\r'
 }
 no_entry() { [ -z "$(entry)" ]; }
