@@ -4,6 +4,7 @@
 #include "storage/Journal.h"
 #include "storage/JournalStatistics.h"
 #include "storage/PlayerFolder.h"
+#include "sys/Console.h"
 #include "util/Paths.h"
 
 #include <QCoreApplication>
@@ -55,7 +56,5 @@ int PrintStatistics(const StatisticsRequest& request) {
         std::fprintf(stderr, "kvadrola: %s: %s\n", path.toUtf8().constData(), ReasonText(end).toUtf8().constData());
         return 1;
     }
-    const QByteArray table = StatisticsTable(statistics).toUtf8();
-    std::fwrite(table.constData(), 1, size_t(table.size()), stdout);
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    return WriteStandardOutput(StatisticsTable(statistics)) ? 0 : 1;
 }

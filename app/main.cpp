@@ -7,7 +7,6 @@
 #include "app/Program.h"
 #include "app/StatisticsCommand.h"
 #include "sys/Console.h"
-#include "sys/NativePath.h"
 #include "sys/Process.h"
 
 #include <QApplication>
@@ -20,8 +19,7 @@ namespace {
 std::optional<int> ConsoleAnswer(const QStringList& arguments) {
     if (const std::optional<QString> answer = CommandLineAnswer(arguments)) {
         PrintToParentConsole();
-        std::fputs(answer->toUtf8().constData(), stdout);
-        return 0;
+        return WriteStandardOutput(*answer) ? 0 : 1;
     }
     if (const std::optional<StatisticsRequest> request = StatisticsRequestOf(arguments)) {
         PrintToParentConsole();
@@ -42,9 +40,7 @@ bool AnsweredOnConsole(const QStringList& arguments) {
 
 int main(int argc, char** argv) {
     IgnoreFileSizeLimitSignal();
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << FromNativePath(argv[i]);
+    const QStringList arguments = ProgramArguments(argc, argv);
     // Texts are translated only while an application object exists: a core
     // one serves what is printed, and is gone before the game's own.
     if (AnsweredOnConsole(arguments)) {

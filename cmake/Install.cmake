@@ -123,8 +123,12 @@ language or the player's choice, and is played with the mouse or the
 keyboard.")
   set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 elseif(WIN32)
+  # The zip names its version, the folder in it does not: a newer version
+  # unpacked over an older one lands in the same folder, beside the player's
+  # files.
   set(CPACK_GENERATOR ZIP)
-  set(CPACK_PACKAGE_FILE_NAME kvadrola-${PROJECT_VERSION}-windows-${CMAKE_SYSTEM_PROCESSOR})
+  set(CPACK_PACKAGE_FILE_NAME Kvadrola)
+  set(CPACK_ARCHIVE_FILE_NAME kvadrola-${PROJECT_VERSION}-windows-${CMAKE_SYSTEM_PROCESSOR})
 else()
   set(CPACK_GENERATOR TGZ)
   set(CPACK_PACKAGE_FILE_NAME kvadrola-${PROJECT_VERSION}-linux-${CMAKE_SYSTEM_PROCESSOR})

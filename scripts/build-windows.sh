@@ -2,10 +2,12 @@
 # Cross-builds the Windows version in build-windows/ with MinGW-w64 against Qt
 # for Windows (built once by scripts/windows-qt.sh): kvadrola.exe, the suites
 # that need no window and their fault helper. Then lays out the portable
-# folder build-windows/kvadrola-<version>-windows-x86_64/ (the game, its
-# README, the DLLs and Qt plugins it loads), checks that every DLL imported by
-# a program or DLL in it lies in it or is a part of Windows, and zips it
-# beside. Players unpack the zip anywhere and start kvadrola.exe.
+# folder build-windows/Kvadrola/ (the game, its README, the DLLs and Qt
+# plugins it loads), checks that every DLL imported by a program or DLL in it
+# lies in it or is a part of Windows, and makes from it, beside, the zip
+# kvadrola-<version>-windows-x86_64.zip (which players unpack anywhere, and
+# start kvadrola.exe) and the installer kvadrola-<version>-windows-x86_64-setup.exe
+# (scripts/windows-installer.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/build-folder.sh
@@ -22,8 +24,9 @@ cmake --build build-windows
 
 source scripts/portable-folder.sh
 folder=$(kv_portable_folder)
-name=$(basename "$folder")
-rm -rf "$folder" "$folder.zip"
+zip=$(kv_windows_package .zip)
+installer=$(kv_windows_package -setup.exe)
+rm -rf "$folder" "$zip" "$installer"
 cmake --install build-windows --prefix "$folder" >/dev/null
 
 # A DLL is a part of Windows when MinGW-w64 has an import library for it, or
@@ -48,5 +51,6 @@ if [ ${#missing[@]} -gt 0 ]; then
   exit 1
 fi
 
-(cd build-windows && cmake -E tar cf "$name.zip" --format=zip "$name")
-ls "$folder.zip"
+(cd "$(dirname "$folder")" && cmake -E tar cf "$zip" --format=zip "$(basename "$folder")")
+scripts/windows-installer.sh "$folder" "$(kv_windows_version)" "$installer"
+ls "$zip" "$installer"

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that are missing: those that building and
 # playing the game need (Qt's translation tools and Qt's own catalogues among
-# them); with "package" also what building the Debian package needs; with "windows" also what building the Windows version and running its
-# suites and its game under Wine need (the cross compiler, GoogleTest's
-# source, Wine, the tools that fetch Qt's source, the virtual X server); with "test" also everything the test command
+# them); with "package" also what building the Debian package needs; with
+# "windows" also what building the Windows version, its installer, and running
+# its suites, its installer and its game under Wine need (the cross compiler,
+# GoogleTest's source, Wine, NSIS, the tools that fetch Qt's source, the
+# virtual X server, Python for reading the programs' resources); with "test"
+# also everything the test command
 # needs (the suites, the virtual X server, the fuzzers, the checks of the
 # Debian package). Runs as root, or through sudo when the user is not root.
 set -euo pipefail
@@ -18,7 +21,7 @@ case "${1:-}" in
   package) packages+=(dpkg-dev) ;;
   windows)
     packages+=(
-      dpkg-dev g++-mingw-w64-x86-64-posix libgtest-dev wine wine64
+      dpkg-dev g++-mingw-w64-x86-64-posix libgtest-dev wine wine64 nsis python3
       xvfb xdotool x11-utils x11-xkb-utils imagemagick xclip
     )
     ;;

@@ -8,8 +8,9 @@
 # undefined-behaviour sanitizers, the Debian package (built, checked,
 # installed, played as an unprivileged user and removed), the install for the
 # user (found through its desktop entry and removed), and the Windows version
-# (cross-built, zipped, its suites run under Wine and the game played under
-# Wine in a virtual X server). Each phase opens with a header line and the run
+# (cross-built, zipped and made an installer, its suites run under Wine, and
+# the game installed, played in a virtual X server, upgraded and uninstalled
+# under Wine). Each phase opens with a header line and the run
 # closes with a summary; build output shows only when a build fails, and of
 # the tests only the failing ones and ctest's closing lines.
 set -euo pipefail

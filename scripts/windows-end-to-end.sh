@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Plays the Windows game under Wine in a virtual X server with real input, as
-# the Linux one is played (tests/e2e/play_game.sh): a copy of the portable
-# folder that scripts/build-windows.sh made, its files checked byte for byte.
-# Screenshots are left in build-windows/e2e/.
+# The Windows game as a player gets it, under Wine (tests/e2e/windows_install.sh):
+# what kvadrola.exe and the installer say of themselves, the zip's folder, then
+# the installer's install, the installed game played in a virtual X server
+# with real input as the Linux one is played (tests/e2e/play_game.sh, its files
+# checked byte for byte), an upgrade and the uninstall. Screenshots are left in
+# build-windows/e2e/game/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/wine-env.sh
 kv_wine_graphics x11
-tests/e2e/play_game.sh "$(kv_portable_folder)/kvadrola.exe" build-windows/e2e
+tests/e2e/windows_install.sh "$(kv_portable_folder)" "$(kv_windows_package .zip)" \
+  "$(kv_windows_package -setup.exe)" "$(kv_windows_version)" build-windows/e2e

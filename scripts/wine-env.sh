@@ -14,8 +14,9 @@
 source "$(dirname "${BASH_SOURCE[0]}")/portable-folder.sh"  # kv_windows_build
 export WINEPREFIX=$kv_windows_build/wine
 export WINEDEBUG=-all
-# No offers to install Wine's .NET and HTML engines.
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# No offers to install Wine's .NET and HTML engines, and no entries in the
+# host's applications menu for the Start-menu shortcuts made inside.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 
 # kv_windows_path PATH: the absolute Unix path as Wine sees it, on drive Z:.
 kv_windows_path() {

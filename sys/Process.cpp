@@ -20,6 +20,13 @@ QString ExecutablePath() {
     }
 }
 
+QStringList ProgramArguments(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << FromNativePath(argv[i]);
+    return arguments;
+}
+
 void IgnoreFileSizeLimitSignal() {
     std::signal(SIGXFSZ, SIG_IGN);
 }

@@ -3,6 +3,8 @@
 #include <windows.h>
 #include <string>
 
+#include <shellapi.h>  // after windows.h, whose types it uses
+
 QString ExecutablePath() {
     // A path that fills the whole buffer has been cut short: read again with
     // a larger one.
@@ -17,6 +19,21 @@ QString ExecutablePath() {
             return QString();
         buffer.resize(buffer.size() * 2);
     }
+}
+
+QStringList ProgramArguments(int argc, char** argv) {
+    QStringList arguments;
+    int count = 0;
+    if (wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count)) {
+        for (int i = 0; i < count; ++i)
+            arguments << QString::fromWCharArray(wide[i]);
+        LocalFree(wide);
+        return arguments;
+    }
+    // No memory to split the command line: argv, in the ANSI code page.
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
 }
 
 void IgnoreFileSizeLimitSignal() {
