@@ -8,10 +8,9 @@ namespace {
 
 QString VersionText() {
     return GameTitle() + QStringLiteral(" " KV_VERSION "\n") +
-           QCoreApplication::translate(
-               "CommandLine",
-               "Лицензия: GPL-3.0-or-later <https://www.gnu.org/licenses/gpl-3.0.html>.\n"
-               "Это свободная программа без каких-либо гарантий.\n");
+           QCoreApplication::translate("CommandLine",
+                                       "Лицензия: GPL-3.0-or-later <https://www.gnu.org/licenses/gpl-3.0.html>.\n"
+                                       "Это свободная программа без каких-либо гарантий.\n");
 }
 
 QString HelpText() {

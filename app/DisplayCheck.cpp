@@ -89,7 +89,8 @@ QString WhyNoWayland() {
     if (!display.startsWith(u'/')) {
         const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
         if (runtime.isEmpty())
-            return QCoreApplication::translate("DisplayCheck", "wayland: сокет %1 не найти без XDG_RUNTIME_DIR").arg(Shown(display));
+            return QCoreApplication::translate("DisplayCheck", "wayland: сокет %1 не найти без XDG_RUNTIME_DIR")
+                .arg(Shown(display));
         socket = PathInFolder(runtime, display);
     }
     if (WaylandCompositorListens(socket))
@@ -124,7 +125,8 @@ QString MissingDisplayMessage() {
         const QString chosen = Shown(qEnvironmentVariable("QT_QPA_PLATFORM"));
         reasons << QCoreApplication::translate("DisplayCheck", "QT_QPA_PLATFORM=%1 не называет платформы").arg(chosen);
     }
-    return QCoreApplication::translate("DisplayCheck", "%1: окно открыть негде (%2); запустите игру в графическом сеансе.")
+    return QCoreApplication::translate("DisplayCheck",
+                                       "%1: окно открыть негде (%2); запустите игру в графическом сеансе.")
         .arg(GameTitle(), reasons.join(QStringLiteral("; ")));
 }
 

@@ -16,8 +16,9 @@ const QString StatisticsOption = QStringLiteral("--statistics");
 const QString PlayerOption = QStringLiteral("--player=");
 
 QString ReasonText(JournalReadEnd end) {
-    return end == JournalReadEnd::Missing ? QCoreApplication::translate("StatisticsCommand", "файл не найден")
-                                          : QCoreApplication::translate("StatisticsCommand", "файл не удаётся прочитать");
+    return end == JournalReadEnd::Missing
+               ? QCoreApplication::translate("StatisticsCommand", "файл не найден")
+               : QCoreApplication::translate("StatisticsCommand", "файл не удаётся прочитать");
 }
 
 }  // namespace

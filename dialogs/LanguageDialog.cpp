@@ -19,8 +19,10 @@ struct LanguageOffer {
 QList<LanguageOffer> LanguageOffers() {
     return {
         {QString(), QCoreApplication::translate("LanguageDialog", "Как в системе", "the language of the system")},
-        {RussianLanguage, QCoreApplication::translate("LanguageDialog", "Русский", "Russian, in Russian and in the interface's language")},
-        {EnglishLanguage, QCoreApplication::translate("LanguageDialog", "English (английский)", "English, in English and in the interface's language")},
+        {RussianLanguage, QCoreApplication::translate("LanguageDialog", "Русский",
+                                                      "Russian, in Russian and in the interface's language")},
+        {EnglishLanguage, QCoreApplication::translate("LanguageDialog", "English (английский)",
+                                                      "English, in English and in the interface's language")},
     };
 }
 
@@ -37,16 +39,16 @@ void ChooseInterfaceLanguage(QWidget* parent) {
         names << offer.name;
     }
     bool picked = false;
-    const QString name = QInputDialog::getItem(
-        parent, QCoreApplication::translate("LanguageDialog", "Язык интерфейса"),
-        QCoreApplication::translate("LanguageDialog", "Язык, на котором говорит игра:"), names, current, false,
-        &picked);
+    const QString name =
+        QInputDialog::getItem(parent, QCoreApplication::translate("LanguageDialog", "Язык интерфейса"),
+                              QCoreApplication::translate("LanguageDialog", "Язык, на котором говорит игра:"), names,
+                              current, false, &picked);
     if (!picked || names.indexOf(name) == current)
         return;
     if (!RememberLanguage(offers[names.indexOf(name)].language)) {
         ShowMessageBox(QString(), QCoreApplication::translate("LanguageDialog", "Выбор языка не удалось сохранить."));
         return;
     }
-    ShowMessageBox(QString(), QCoreApplication::translate(
-                                  "LanguageDialog", "Язык интерфейса изменится при следующем запуске игры."));
+    ShowMessageBox(QString(), QCoreApplication::translate("LanguageDialog",
+                                                          "Язык интерфейса изменится при следующем запуске игры."));
 }

@@ -123,7 +123,6 @@ void StatisticsChart::paintEvent(QPaintEvent*) {
                      QStringLiteral("1"));
     painter.drawText(QRectF(plot.left(), plot.bottom() + 2, plot.width(), Margin - 2), Qt::AlignRight | Qt::AlignTop,
                      QString::number(games.size()));
-    painter.drawText(
-        QRectF(plot.left(), plot.bottom() + 2, plot.width(), Margin - 2), Qt::AlignHCenter | Qt::AlignTop,
-        tr("игры по порядку; синяя линия — средняя ошибка по %1 играм").arg(LearningCurve::BlockSize));
+    painter.drawText(QRectF(plot.left(), plot.bottom() + 2, plot.width(), Margin - 2), Qt::AlignHCenter | Qt::AlignTop,
+                     tr("игры по порядку; синяя линия — средняя ошибка по %1 играм").arg(LearningCurve::BlockSize));
 }

@@ -2,8 +2,8 @@
 
 #include "dialogs/StatisticsChart.h"
 #include "model/FigureTexts.h"
-#include "model/StatusTexts.h"
 #include "model/StatisticsTable.h"
+#include "model/StatusTexts.h"
 #include "util/Cp1251.h"
 
 #include <QApplication>
@@ -20,7 +20,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-
 namespace {
 
 constexpr int ProgressDelayMs = 300;
@@ -36,7 +35,8 @@ QStringList TableHeadings() {
 
 QStringList TableCells(const KeyedTally& row) {
     const FigureTexts figures(row.tally);
-    QStringList cells = {row.key == PlayStatistics::UnknownKey ? StatisticsWindow::tr("неизвестны", "settings not known") : row.key};
+    QStringList cells = {
+        row.key == PlayStatistics::UnknownKey ? StatisticsWindow::tr("неизвестны", "settings not known") : row.key};
     for (const FigureColumn& column : FigureColumns)
         if (column.heading)
             cells.append(figures.*column.text);

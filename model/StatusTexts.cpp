@@ -15,7 +15,8 @@ QString Instruction(GamePhase phase) {
     case GamePhase::ShowingFrame:
         return QCoreApplication::translate("GameStatus", "Запомните размер квадрата!");
     case GamePhase::Shrinking:
-        return QCoreApplication::translate("GameStatus", "Укажите размер квадрата!", "the player is to stop the red square at the blue one's size");
+        return QCoreApplication::translate("GameStatus", "Укажите размер квадрата!",
+                                           "the player is to stop the red square at the blue one's size");
     case GamePhase::Won:
         return QCoreApplication::translate("GameStatus", "Размер угадали верно! УРА!");
     case GamePhase::Lost:
@@ -35,7 +36,8 @@ QString StatusText(GamePhase phase, const QString& playerName) {
 }
 
 QString KeysHint() {
-    return QCoreApplication::translate("GameStatus", "F2 - новая игра") + LineBreak + QCoreApplication::translate("GameStatus", "F5 - параметры игры");
+    return QCoreApplication::translate("GameStatus", "F2 - новая игра") + LineBreak +
+           QCoreApplication::translate("GameStatus", "F5 - параметры игры");
 }
 
 QString ShownPlayerName(const QString& playerName) {

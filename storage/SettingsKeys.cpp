@@ -29,8 +29,11 @@ void SetKeyValue(QStringList& lines, const QString& key, const QString& value) {
 
 QStringList SettingsTemplate(const QStringList& lines) {
     return {
-        QStringLiteral("[Программа: Квадрола]"),              QString(),
-        QStringLiteral("[Настройки пользователя программы]"), KeyLine(lines, KeySquareSize, DefaultSquareSize),
-        KeyLine(lines, KeyFrameWidth, DefaultFrameWidth),     KeyLine(lines, KeyTickInterval, DefaultTickInterval),
+        QStringLiteral("[Программа: Квадрола]"),
+        QString(),
+        QStringLiteral("[Настройки пользователя программы]"),
+        KeyLine(lines, KeySquareSize, DefaultSquareSize),
+        KeyLine(lines, KeyFrameWidth, DefaultFrameWidth),
+        KeyLine(lines, KeyTickInterval, DefaultTickInterval),
     };
 }

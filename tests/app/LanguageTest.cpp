@@ -21,14 +21,9 @@ TEST(LanguageForSystem, TheFirstWantedLanguageWithACatalogueRussianForNoneAskedE
         QStringList wanted;
         QString language;
     } cases[] = {
-        {{}, "ru"},
-        {{"ru_RU"}, "ru"},
-        {{"ru"}, "ru"},
-        {{"en_GB"}, "en"},
-        {{"en_US", "ru_RU"}, "en"},
-        {{"de_DE", "ru_RU"}, "ru"},
-        {{"de_DE"}, "en"},
-        {{"uk_UA", "be_BY"}, "en"},
+        {{}, "ru"},        {{"ru_RU"}, "ru"},          {{"ru"}, "ru"},
+        {{"en_GB"}, "en"}, {{"en_US", "ru_RU"}, "en"}, {{"de_DE", "ru_RU"}, "ru"},
+        {{"de_DE"}, "en"}, {{"uk_UA", "be_BY"}, "en"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(LanguageForSystem(c.wanted), c.language) << c.wanted.join(u':').toStdString();
@@ -88,7 +83,8 @@ TEST_F(InterfaceLanguage, ARussianOrCSystemGetsTheOwnTextsAndQtsOwnInRussian) {
         for (const int pixels : {1, 2, 5, 21, -4})
             EXPECT_EQ(FieldError(pixels), QStringLiteral("Ошибка %1 пикселов!").arg(pixels)) << locale;
         EXPECT_EQ(QtsUndo(), QStringLiteral("&Отменить действие")) << locale << ": Qt's own texts";
-        const std::pair<int, const char*> counted[] = {{20, "20 игр"}, {21, "21 игра"}, {22, "22 игры"}, {25, "25 игр"}};
+        const std::pair<int, const char*> counted[] = {
+            {20, "20 игр"}, {21, "21 игра"}, {22, "22 игры"}, {25, "25 игр"}};
         for (const auto& [games, said] : counted)
             EXPECT_EQ(ChartGames(games), QString::fromUtf8(said)) << locale;
     }

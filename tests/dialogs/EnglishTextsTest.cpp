@@ -54,7 +54,8 @@ TEST(EnglishTexts, TheDialogsKeepTheirDesignedSizesAndShowEveryTextWhole) {
     const std::vector<ShownDialog> translated = ShownDialogs();
     ASSERT_EQ(translated.size(), russian.size());
     for (size_t i = 0; i < russian.size(); ++i) {
-        EXPECT_NE(translated[i].caption, russian[i].caption) << "English caption of " << russian[i].caption.toStdString();
+        EXPECT_NE(translated[i].caption, russian[i].caption)
+            << "English caption of " << russian[i].caption.toStdString();
         EXPECT_EQ(translated[i].size, russian[i].size) << translated[i].caption.toStdString();
         EXPECT_EQ(russian[i].cut, QStringList()) << russian[i].caption.toStdString();
         EXPECT_EQ(translated[i].cut, QStringList()) << translated[i].caption.toStdString();

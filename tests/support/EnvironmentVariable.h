@@ -6,7 +6,8 @@
 class EnvironmentVariable {
 public:
     // A null value unsets the variable.
-    EnvironmentVariable(const char* name, const char* value) : variableName(name), was(qEnvironmentVariableIsSet(name)) {
+    EnvironmentVariable(const char* name, const char* value)
+        : variableName(name), was(qEnvironmentVariableIsSet(name)) {
         old = qgetenv(name);
         if (value)
             qputenv(name, value);

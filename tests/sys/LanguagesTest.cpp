@@ -36,10 +36,9 @@ TEST(PreferredLanguages, FollowGettextsOrderAndTheCLocaleAsksForTheProgramsOwn) 
         const EnvironmentVariable all("LC_ALL", c.all);
         const EnvironmentVariable messages("LC_MESSAGES", c.messages);
         const EnvironmentVariable lang("LANG", c.lang);
-        EXPECT_EQ(PreferredLanguages(), c.wanted) << "LANGUAGE=" << (c.language ? c.language : "(unset)")
-                                                  << " LC_ALL=" << (c.all ? c.all : "(unset)")
-                                                  << " LC_MESSAGES=" << (c.messages ? c.messages : "(unset)")
-                                                  << " LANG=" << (c.lang ? c.lang : "(unset)");
+        EXPECT_EQ(PreferredLanguages(), c.wanted)
+            << "LANGUAGE=" << (c.language ? c.language : "(unset)") << " LC_ALL=" << (c.all ? c.all : "(unset)")
+            << " LC_MESSAGES=" << (c.messages ? c.messages : "(unset)") << " LANG=" << (c.lang ? c.lang : "(unset)");
     }
 }
 #endif
