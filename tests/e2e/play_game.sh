@@ -135,7 +135,10 @@ game_pid=""
 # Wine's own processes (its desktop) go before the X server they are connected to.
 trap 'kill $game_pid 2>/dev/null || true; ! under_wine || wineserver -k 2>/dev/null || true; stop_xvfb' EXIT
 unset QT_QPA_PLATFORM
+# The Russian game: the C locale on Linux; under Wine a Russian Windows, whose
+# display language Wine takes from the locale it starts in.
 export LC_ALL=C.UTF-8
+! under_wine || export LC_ALL=ru_RU.UTF-8
 # A Russian keyboard while the name is typed, as a Russian player has: xdotool
 # then types Cyrillic letters with their own keys instead of remapping a spare
 # key for each, which a loaded machine can race. Latin from the name on.

@@ -127,8 +127,11 @@ player_bytes >"$out/player-files"
 # Typed in a console (Wine makes one of a terminal, and shows it in the
 # terminal's UTF-8), the Russian text reaches it as characters, not as UTF-8
 # bytes the console would read in its own code page.
-shown=$(LC_ALL=C.UTF-8 script -qc "env -u DISPLAY wine '$dir/kvadrola.exe' --version" /dev/null | tr -d '\r')
+shown=$(LC_ALL=ru_RU.UTF-8 script -qc "env -u DISPLAY wine '$dir/kvadrola.exe' --version" /dev/null | tr -d '\r')
 [[ "$shown" == *"Квадрола $version"* ]] || fail "--version in a console: $shown"
+# The game speaks the display language of Windows: English on an English one.
+shown=$(LC_ALL=en_US.UTF-8 run "$dir/kvadrola.exe" --version | tr -d '\r')
+[[ "$shown" == "Kvadrola $version"* ]] || fail "--version on an English Windows: $shown"
 # The statistics find the journal beside the installed game, and read the same
 # file when its path, with its Cyrillic name, is given.
 found=$(run "$dir/kvadrola.exe" --statistics | tr -d '\r') || fail "--statistics: status $?"
