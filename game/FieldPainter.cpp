@@ -80,8 +80,12 @@ QStringList Lines(const VictoryTexts& texts) {
 }
 
 QStringList Lines(const DefeatTexts& texts) {
-    return {QCoreApplication::translate("Field", "Увы! %1, Вы проиграли!").arg(ShownPlayerName(texts.playerName)),
-            QCoreApplication::translate("Field", "Ошибка %n пикселов!", "the error in pixels, signed", texts.error)};
+    return {
+        QCoreApplication::translate("Field", "Увы! %1, Вы проиграли!").arg(ShownPlayerName(texts.playerName)),
+        // The plural form follows the error's size; the sign stays (Qt
+        // writes no negative %n).
+        QCoreApplication::translate("Field", "Ошибка %1 пикселов!", "the error in pixels, signed", qAbs(texts.error))
+            .arg(texts.error)};
 }
 
 void Paint(FieldView& field, const WelcomeScreen& welcome) {

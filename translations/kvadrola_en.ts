@@ -136,11 +136,11 @@ are there and can be written, else in the first usable of $XDG_DATA_HOME/kvadrol
         <translation>Alas! %1, you lost!</translation>
     </message>
     <message numerus="yes">
-        <source>Ошибка %n пикселов!</source>
+        <source>Ошибка %1 пикселов!</source>
         <comment>the error in pixels, signed</comment>
         <translation>
-            <numerusform>Error: %n pixel!</numerusform>
-            <numerusform>Error: %n pixels!</numerusform>
+            <numerusform>Error: %1 pixel!</numerusform>
+            <numerusform>Error: %1 pixels!</numerusform>
         </translation>
     </message>
 </context>

@@ -4,12 +4,12 @@
 <context>
     <name>Field</name>
     <message numerus="yes">
-        <source>Ошибка %n пикселов!</source>
+        <source>Ошибка %1 пикселов!</source>
         <comment>the error in pixels, signed</comment>
         <translation>
-            <numerusform>Ошибка %n пикселов!</numerusform>
-            <numerusform>Ошибка %n пикселов!</numerusform>
-            <numerusform>Ошибка %n пикселов!</numerusform>
+            <numerusform>Ошибка %1 пикселов!</numerusform>
+            <numerusform>Ошибка %1 пикселов!</numerusform>
+            <numerusform>Ошибка %1 пикселов!</numerusform>
         </translation>
     </message>
 </context>
@@ -19,8 +19,8 @@
         <source>%n игр; средняя ошибка первых %1 игр %2, последних %1 игр %3 пикселов.</source>
         <comment>the learning curve for a screen reader: the games, then the mean errors of the first and last blocks</comment>
         <translation>
-            <numerusform>%n игр; средняя ошибка первых %1 игр %2, последних %1 игр %3 пикселов.</numerusform>
-            <numerusform>%n игр; средняя ошибка первых %1 игр %2, последних %1 игр %3 пикселов.</numerusform>
+            <numerusform>%n игра; средняя ошибка первых %1 игр %2, последних %1 игр %3 пикселов.</numerusform>
+            <numerusform>%n игры; средняя ошибка первых %1 игр %2, последних %1 игр %3 пикселов.</numerusform>
             <numerusform>%n игр; средняя ошибка первых %1 игр %2, последних %1 игр %3 пикселов.</numerusform>
         </translation>
     </message>

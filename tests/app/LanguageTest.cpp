@@ -3,6 +3,7 @@
 #include "app/InterfaceLanguage.h"
 
 #include "dialogs/StatisticsChart.h"
+#include "game/FieldPainter.h"
 #include "model/GameTitle.h"
 #include "model/StatusTexts.h"
 #include "storage/LanguageChoice.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
+#include <QSettings>
 
 namespace {
 
@@ -31,7 +33,7 @@ TEST(LanguageForSystem, TheFirstWantedLanguageWithACatalogueRussianForNoneAskedE
 
 // The game's counted and Qt's own texts as the running application translates them.
 QString FieldError(int pixels) {
-    return QCoreApplication::translate("Field", "Ошибка %n пикселов!", "the error in pixels, signed", pixels);
+    return FieldStepText(DefeatTexts{QStringLiteral("Zoë"), pixels}).section(QStringLiteral("! "), -1);
 }
 QString QtsUndo() {
     return QCoreApplication::translate("QLineEdit", "&Undo");
@@ -48,9 +50,10 @@ QString ChartGames(int games) {
 
 class InterfaceLanguage : public ::testing::Test {
 protected:
+    // Qt reads XDG_CONFIG_HOME once a process: each test names its own folder.
+    InterfaceLanguage() { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path()); }
+
     TempFolder config;
-    const QByteArray configPath = config.path().toLocal8Bit();
-    const EnvironmentVariable configHome{"XDG_CONFIG_HOME", configPath.constData()};
     const EnvironmentVariable language{"LANGUAGE", nullptr};
     const EnvironmentVariable all{"LC_ALL", nullptr};
     const EnvironmentVariable messages{"LC_MESSAGES", nullptr};
@@ -67,6 +70,8 @@ TEST_F(InterfaceLanguage, AnEnglishSystemGetsEnglishWithItsPluralsAndTheOwnTexts
         EXPECT_EQ(ShownPlayerName(QStringLiteral("Игрок")), QStringLiteral("Player")) << "the journal's stand-in";
         EXPECT_EQ(FieldError(1), QStringLiteral("Error: 1 pixel!"));
         EXPECT_EQ(FieldError(6), QStringLiteral("Error: 6 pixels!"));
+        EXPECT_EQ(FieldError(-1), QStringLiteral("Error: -1 pixel!")) << "a press too early";
+        EXPECT_EQ(FieldError(-12), QStringLiteral("Error: -12 pixels!"));
         EXPECT_EQ(QtsUndo(), QStringLiteral("&Undo"));
         EXPECT_EQ(ChartGames(21), QStringLiteral("21 games"));
     }
@@ -74,9 +79,11 @@ TEST_F(InterfaceLanguage, AnEnglishSystemGetsEnglishWithItsPluralsAndTheOwnTexts
 }
 
 TEST_F(InterfaceLanguage, ARussianOrCSystemGetsTheOwnTextsAndQtsOwnInRussian) {
-    for (const char* locale : {"ru_RU.UTF-8", "C.UTF-8"}) {
+    // LANGUAGE is not read under the C locale.
+    const std::pair<const char*, const char*> systems[] = {{"ru_RU.UTF-8", nullptr}, {"C.UTF-8", "en"}};
+    for (const auto& [locale, languages] : systems) {
         const EnvironmentVariable lang("LANG", locale);
-        const EnvironmentVariable english("LANGUAGE", "en");
+        const EnvironmentVariable wanted("LANGUAGE", languages);
         const InterfaceTranslations translations;
         EXPECT_EQ(translations.language(), RussianLanguage) << locale;
         EXPECT_EQ(GameTitle(), QStringLiteral("Квадрола")) << locale;

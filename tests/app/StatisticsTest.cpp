@@ -25,7 +25,7 @@
 
 namespace {
 
-const QString Journal = QStringLiteral("История.txt");
+const QString JournalName = QStringLiteral("История.txt");
 
 struct Printed {
     int status;
@@ -67,11 +67,11 @@ void WaitForFigures(StatisticsWindow* window) {
 
 TEST(StatisticsWindow, OpensWithF3AndShowsWhatTheCommandLinePrints) {
     TempFolder folder;
-    folder.write(Journal, JournalFixtures::InterleavedRuns());
+    folder.write(JournalName, JournalFixtures::InterleavedRuns());
     Program program(folder.path());
     GameWindow& game = program.gameWindow();
     EXPECT_EQ(game.findChild<QAction*>(QStringLiteral("statisticsAction"))->shortcut(), QKeySequence(Qt::Key_F3));
-    const QString path = folder.file(Journal);
+    const QString path = folder.file(JournalName);
     bool answered = false;
     AnswerNextModal([&](QWidget* modal) {
         auto* window = qobject_cast<StatisticsWindow*>(modal);
@@ -108,15 +108,15 @@ TEST(StatisticsWindow, OpensWithF3AndShowsWhatTheCommandLinePrints) {
     game.openStatistics();
     EXPECT_TRUE(answered);
     EXPECT_FALSE(program.statisticsWindow().isVisible());
-    EXPECT_EQ(folder.read(Journal), JournalFixtures::InterleavedRuns());
+    EXPECT_EQ(folder.read(JournalName), JournalFixtures::InterleavedRuns());
 }
 
 // Each caption with the figure beside it, and each heading with its column,
 // against the table worked out by hand; the copy is that of the command line.
 TEST(StatisticsWindow, ShowsEveryFigureUnderItsOwnCaption) {
     TempFolder folder;
-    folder.write(Journal, JournalFixtures::DistinctFigures());
-    StatisticsWindow window([&] { return folder.file(Journal); });
+    folder.write(JournalName, JournalFixtures::DistinctFigures());
+    StatisticsWindow window([&] { return folder.file(JournalName); });
     AnswerNextModal([&](QWidget*) {
         WaitForFigures(&window);
         auto* form = window.findChild<QFormLayout*>();
@@ -155,7 +155,7 @@ TEST(StatisticsWindow, ShowsEveryFigureUnderItsOwnCaption) {
         window.reject();
     });
     window.openFor(QString());
-    EXPECT_EQ(RunGame({QStringLiteral("--statistics=") + folder.file(Journal)}).out,
+    EXPECT_EQ(RunGame({QStringLiteral("--statistics=") + folder.file(JournalName)}).out,
               JournalFixtures::DistinctFiguresTable);
 }
 
@@ -214,12 +214,12 @@ TEST(StatisticsChart, SaysItsFirstAndLastBlockMeansAndPaintsTheBand) {
 
 TEST(StatisticsWindow, SaysSoWhenThereAreNoGamesAndShowsProgressWhileTheJournalIsHeld) {
     TempFolder folder;
-    folder.write(Journal, "Игрок :> 05.03.2014 09:07:03\r\n");
-    StatisticsWindow window([&] { return folder.file(Journal); });
+    folder.write(JournalName, "Игрок :> 05.03.2014 09:07:03\r\n");
+    StatisticsWindow window([&] { return folder.file(JournalName); });
     // Another copy of the game holds the journal for a while: the reading
     // waits, and the progress bar with its cancel button appears meanwhile.
     auto held = std::make_unique<LockedFile>();
-    ASSERT_EQ(held->open(ToNativePath(folder.file(Journal)), LockMode::Exclusive), FileOutcome::Done);
+    ASSERT_EQ(held->open(ToNativePath(folder.file(JournalName)), LockMode::Exclusive), FileOutcome::Done);
     AnswerNextModal([&](QWidget*) {
         auto* progress = window.findChild<QProgressBar*>();
         EXPECT_TRUE(QTest::qWaitFor([&] { return progress->isVisible(); }, 5000));
@@ -236,7 +236,7 @@ TEST(StatisticsWindow, SaysSoWhenThereAreNoGamesAndShowsProgressWhileTheJournalI
 
     // «Отмена» ends a reading that waits for the held journal, and the window says so.
     held = std::make_unique<LockedFile>();
-    ASSERT_EQ(held->open(ToNativePath(folder.file(Journal)), LockMode::Exclusive), FileOutcome::Done);
+    ASSERT_EQ(held->open(ToNativePath(folder.file(JournalName)), LockMode::Exclusive), FileOutcome::Done);
     AnswerNextModal([&](QWidget*) {
         auto* progress = window.findChild<QProgressBar*>();
         EXPECT_TRUE(QTest::qWaitFor([&] { return progress->isVisible(); }, 5000));
@@ -254,14 +254,14 @@ TEST(StatisticsCommand, PrintsTheJournalBesideTheGameWithoutADisplayAndCreatesNo
     TempFolder folder;
     const QString executable = folder.file(QStringLiteral("kvadrola"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(KVADROLA_EXE), executable));
-    folder.write(Journal, JournalFixtures::InterleavedRuns());
+    folder.write(JournalName, JournalFixtures::InterleavedRuns());
     const Printed printed = RunGame({QStringLiteral("--statistics")}, executable);
     EXPECT_EQ(printed.status, 0);
     EXPECT_EQ(printed.out, JournalFixtures::InterleavedRunsFigures);
     EXPECT_EQ(printed.err, QString());
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-              QStringList({QStringLiteral("kvadrola"), Journal}));
-    EXPECT_EQ(folder.read(Journal), JournalFixtures::InterleavedRuns());
+              QStringList({QStringLiteral("kvadrola"), JournalName}));
+    EXPECT_EQ(folder.read(JournalName), JournalFixtures::InterleavedRuns());
 }
 
 TEST(StatisticsCommand, NamesAMissingOrUnreadableFileOnOneLineAndFails) {

@@ -1,22 +1,23 @@
 // The interface language a player picked, remembered apart from the game's files.
 #include "storage/LanguageChoice.h"
 
-#include "support/EnvironmentVariable.h"
 #include "support/QtPrinting.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 
 namespace {
 
 #ifndef _WIN32
 class LanguageChoice : public ::testing::Test {
 protected:
+    // Qt reads XDG_CONFIG_HOME once a process: each test names its own folder.
+    LanguageChoice() { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path()); }
+
     TempFolder config;
-    const QByteArray configPath = config.path().toLocal8Bit();
-    const EnvironmentVariable configHome{"XDG_CONFIG_HOME", configPath.constData()};
     const QString preferences = config.path() + QStringLiteral("/kvadrola/kvadrola.conf");
 };
 
