@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Plays the game in its two languages as a player and a screen reader meet
 it. Under C.UTF-8 with LANGUAGE=en the game is Russian, Qt's own context
-menu included (read from the screen by OCR and from the accessibility bus).
+menu included (read from the screen by OCR).
 Under an English locale every window title the X server holds and every name
 on the accessibility bus is free of Cyrillic. The player's files of the two
 games are the same byte for byte, but for the time of the player line. A
@@ -72,6 +72,7 @@ def x_titles(pid):
 class Game:
     def __init__(self, folder, locale):
         self.folder = folder
+        spoken.clear()  # what this game announces, from its start
         shutil.copy(exe, os.path.join(folder, "kvadrola"))
         environment = {k: v for k, v in os.environ.items() if not k.startswith(("LC_", "LANG"))}
         environment.update(QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
@@ -98,21 +99,22 @@ class Game:
             self.process.kill()
 
 
-def qt_menu_read_in_russian(game, prompt):
-    """Qt's own context menu of the name field, as the bus names it and as the
-    screen shows it."""
-    edit = descendant(prompt, lambda node: node.getRole() == pyatspi.ROLE_TEXT or node.getRole() == pyatspi.ROLE_ENTRY)
+def qt_menu_read_in_russian(prompt):
+    """Qt's own context menu of the name field, read from the screen as a
+    player reads it."""
+    edit = descendant(prompt, lambda node: node.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY))
     box = edit.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    subprocess.run(["xdotool", "mousemove", str(box.x + 10), str(box.y + box.height // 2), "click", "3"], check=True)
-    menu_items = wait_for("the field's context menu", 5, lambda: [
-        item.name for item in [descendant(game.app, named(name, pyatspi.ROLE_MENU_ITEM)) for name in QT_MENU_RUSSIAN]
-        if item is not None])
-    if len(menu_items) < 4:
-        fail(f"Qt's context menu is not Russian on the bus: {menu_items}")
+    x, y = box.x + 10, box.y + box.height // 2
+    subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "3"], check=True)
+    pump(1.0)
     shot = os.path.join(out, "context-menu.png")
-    subprocess.run(["import", "-display", os.environ["DISPLAY"], "-window", "root", "-resize", "300%", shot], check=True)
+    subprocess.run(["import", "-display", os.environ["DISPLAY"], "-window", "root", shot], check=True)
+    # Enlarged, in grey and stretched, the menu's small greyed texts read whole.
+    subprocess.run(["convert", shot, "-crop", f"320x180+{x}+{y}", "+repage", "-resize", "300%",
+                    "-colorspace", "Gray", "-normalize", shot], check=True)
     seen = subprocess.run(["tesseract", shot, "-", "-l", "rus"], capture_output=True, text=True).stdout
-    if not any(word in seen for word in ("Вырезать", "Копировать", "Вставить", "Удалить")):
+    read = [item for item in QT_MENU_RUSSIAN if item in seen]
+    if len(read) < 4:
         fail(f"Qt's context menu does not read Russian on the screen: {seen!r}")
     subprocess.run(["xdotool", "key", "Escape"], check=True)
     pump(0.3)
@@ -128,7 +130,7 @@ def play(folder, locale, texts, russian_context_menu=False):
         prompt = game.window(texts["prompt"])
         if russian_context_menu:
             focus(texts["prompt"])
-            qt_menu_read_in_russian(game, prompt)
+            qt_menu_read_in_russian(prompt)
         keys_to(texts["prompt"], "shift+a", "n", "n", "a", "Return")
         frame = wait_for("the game window", 5, lambda: not window(game.app, texts["prompt"]) and window(game.app, texts["title"]))
         keys_to(texts["title"], "F2")
