@@ -93,3 +93,19 @@ def application_of(pid):
         if app is not None and app.get_process_id() == pid:
             return app
     return None
+
+
+def announced_names():
+    """The names the game announces from now on, as a screen reader hears
+    them; Qt announces only to listeners registered before it starts."""
+    heard = []
+
+    def on_name_change(event):
+        # Qt's event carries the object; its name is read as the event arrives.
+        try:
+            heard.append(event.source.name)
+        except Exception:  # gone meanwhile
+            pass
+
+    pyatspi.Registry.registerEventListener(on_name_change, "object:property-change:accessible-name")
+    return heard

@@ -16,7 +16,7 @@ import sys
 
 import pyatspi
 
-from atspi_session import application_of, descendant, fail, focus, keys_to, named, press_at_once, pump, wait_for, window
+from atspi_session import announced_names, application_of, descendant, fail, focus, keys_to, named, press_at_once, pump, wait_for, window
 
 exe, out = sys.argv[1], sys.argv[2]
 CYRILLIC = re.compile("[\u0400-\u04ff]")
@@ -30,17 +30,7 @@ ENGLISH = {"title": "Kvadrola", "prompt": "Your name", "lost": "Alas! Anna, you 
 # Qt's own texts of an edit's context menu, in Russian.
 QT_MENU_RUSSIAN = {"Отменить действие", "Вырезать", "Копировать", "Вставить", "Удалить", "Выделить всё"}
 
-spoken = []
-
-
-def on_name_change(event):
-    try:
-        spoken.append(event.source.name)
-    except Exception:  # gone meanwhile
-        pass
-
-
-pyatspi.Registry.registerEventListener(on_name_change, "object:property-change:accessible-name")
+spoken = announced_names()
 
 
 def names_in(node):

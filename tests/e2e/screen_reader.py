@@ -13,24 +13,13 @@ import sys
 
 import pyatspi
 
-from atspi_session import application_of, descendant, fail, focus, keys_to, named, press_at_once, pump, wait_for, window
+from atspi_session import announced_names, application_of, descendant, fail, focus, keys_to, named, press_at_once, pump, wait_for, window
 
 exe, folder = sys.argv[1], sys.argv[2]
 
 
-spoken = []
-
-
-def on_name_change(event):
-    # Qt's event carries the object; its name is read as the event arrives.
-    try:
-        spoken.append(event.source.name)
-    except Exception:  # gone meanwhile
-        pass
-
-
 # Qt announces changes only to registered listeners: listen before it starts.
-pyatspi.Registry.registerEventListener(on_name_change, "object:property-change:accessible-name")
+spoken = announced_names()
 
 os.makedirs(folder, exist_ok=True)
 shutil.copy(exe, os.path.join(folder, "kvadrola"))
