@@ -33,7 +33,13 @@
 
 namespace {
 
+// Each round starts a helper; under Wine a start takes a good part of a
+// second, so the Windows suite kills fewer to finish well within its time.
+#ifdef _WIN32
+constexpr int Kills = 200;
+#else
 constexpr int Kills = 1000;
+#endif
 constexpr int Lanes = 8;
 constexpr qint64 PageSize = 4096;  // of the file's cache, on Linux and Windows alike
 
