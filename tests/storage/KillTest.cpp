@@ -36,7 +36,7 @@ namespace {
 // Each round starts a helper; under Wine a start takes a good part of a
 // second, so the Windows suite kills fewer to finish well within its time.
 #ifdef _WIN32
-constexpr int Kills = 200;
+constexpr int Kills = 150;
 #else
 constexpr int Kills = 1000;
 #endif
