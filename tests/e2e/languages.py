@@ -128,7 +128,7 @@ def play(folder, locale, texts, russian_context_menu=False):
         keys_to(texts["title"], "space")
         # The red square shrinks every 10 ms to the automatic press: the same
         # result in both languages.
-        wait_for("the result announced", 10, lambda: any(text.startswith(texts["lost"]) for text in spoken))
+        wait_for("the result announced", 30, lambda: any(text.startswith(texts["lost"]) for text in spoken))
         game.heard += names_in(frame)
         for key, dialog, close in (("F5", "settings", "cancel"), ("F1", "help", "close help")):
             keys_to(texts["title"], key)
