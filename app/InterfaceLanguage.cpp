@@ -9,8 +9,6 @@
 
 namespace {
 
-const QStringList SpokenLanguages = {RussianLanguage, EnglishLanguage};
-
 // The game's catalogues are built into the program; Qt's own lie in Qt's
 // folder of translations, or, where the program carries them (Windows),
 // beside the game's.

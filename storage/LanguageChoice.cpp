@@ -13,7 +13,7 @@ const QString ProgramName = QStringLiteral("kvadrola");
 QString RememberedLanguage() {
     const QSettings preferences(QSettings::NativeFormat, QSettings::UserScope, ProgramName, ProgramName);
     const QString language = preferences.value(LanguageKey).toString();
-    return language == RussianLanguage || language == EnglishLanguage ? language : QString();
+    return SpokenLanguages.contains(language) ? language : QString();
 }
 
 bool RememberLanguage(const QString& language) {
