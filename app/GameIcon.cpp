@@ -1,5 +1,7 @@
 #include "app/GameIcon.h"
 
+#include "ui/ScreenPicture.h"
+
 #include <QApplication>
 #include <QIcon>
 
@@ -9,7 +11,9 @@
 void InstallGameIcon() {
     Q_INIT_RESOURCE(icons);
     QIcon icon;
+    // Read as the PNGs they are: QIcon::addFile would first load every image
+    // format plugin there is to ask each whether it knows the file.
     for (const int side : {16, 32, 48, 64})
-        icon.addFile(QStringLiteral(":/icons/kvadrola-%1.png").arg(side), QSize(side, side));
+        icon.addPixmap(PngPixmap(QStringLiteral(":/icons/kvadrola-%1.png").arg(side)));
     QApplication::setWindowIcon(icon);
 }

@@ -19,6 +19,7 @@
 #include "ui/Fonts.h"
 #include "ui/KeyState.h"
 #include "ui/WindowOwner.h"
+#include "ui/WindowSystemFlush.h"
 #include "util/Paths.h"
 
 #include <QApplication>
@@ -46,8 +47,17 @@ Program::Program(const std::optional<QString>& folder) : settingsFile(folder), j
     // The splash asks for the game window only when its three seconds are up.
     splash = std::make_unique<SplashWindow>([this]() -> QWidget& { return gameWindow(); });
     ReportFirstPaint(splash.get());
-    // Queued: the splash's first picture reaches the screen before the rest is built.
-    connect(splash.get(), &SplashWindow::firstPainted, this, &Program::buildHiddenWindows, Qt::QueuedConnection);
+    // Queued, and the picture sent on before the rest is built: the splash's
+    // first picture reaches the screen while the other windows are made
+    // (otherwise it would wait in Qt's queue for the window system until
+    // the event loop is next idle, after all of them).
+    connect(
+        splash.get(), &SplashWindow::firstPainted, this,
+        [this] {
+            FlushWindowSystem();
+            buildHiddenWindows();
+        },
+        Qt::QueuedConnection);
     connect(splash.get(), &SplashWindow::faded, this, &Program::terminate);
     connect(splash.get(), &SplashWindow::closedByPlayer, this, &Program::terminate);
 }

@@ -1,10 +1,14 @@
 // Time from exec to the first window painted, the processor time spent by
 // then and the resident memory then, for the game (its splash) against a
 // minimal Qt Widgets program showing one window, with and without one line of
-// text. Every program reports its first paint through KVADROLA_REPORT_SHOWN;
-// the rounds take turns, under the offscreen platform and under Xvfb. An
-// argument names another build of the game to measure beside this one.
+// text. Under Xvfb the moment is the one a player's eye could see: the first
+// pixels reaching the X server, watched from here, with the program's
+// processor time read from /proc at that moment. Under the offscreen platform,
+// where no server exists, every program reports its first paint itself through
+// KVADROLA_REPORT_SHOWN. The rounds take turns. An argument names another build
+// of the game to measure beside this one.
 #include "Children.h"
+#include "ScreenDamage.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -31,8 +35,20 @@ struct Program {
     const char* argument;  // or nullptr
 };
 
-std::optional<Sample> Launch(const Program& program, const std::string& platform, const std::string& display) {
+// screen is the X server's drawing watched from outside, or null for the
+// program's own report.
+std::optional<Sample> Launch(const Program& program, const std::string& platform, const std::string& display,
+                             ScreenDamage* screen) {
+    if (screen)
+        screen->forget();
     Child child(program.path, program.argument, platform, display);
+    if (screen) {
+        const std::optional<long long> drawnNs = screen->waitFirst(ReportTimeoutMs);
+        if (!drawnNs)
+            return std::nullopt;
+        const double cpuMs = CpuMs(child.id());
+        return Sample{double(*drawnNs - child.startedNs()) / 1e6, cpuMs, StatusField(child.id(), "VmRSS")};
+    }
     const std::optional<ShownReport> shown = child.waitShown(ReportTimeoutMs);
     if (!shown)
         return std::nullopt;
@@ -59,11 +75,12 @@ Figures Summarise(const std::vector<Sample>& samples) {
 
 // One table: every program's medians, then each game build's ratios to the
 // two yardsticks.
-bool Measure(const std::vector<Program>& programs, int games, const std::string& platform, const std::string& display) {
+bool Measure(const std::vector<Program>& programs, int games, const std::string& platform, const std::string& display,
+             ScreenDamage* screen) {
     std::vector<std::vector<Sample>> samples(programs.size());
     for (int round = -1; round < Rounds; ++round) {  // one unmeasured round warms the caches
         for (size_t i = 0; i < programs.size(); ++i) {
-            const std::optional<Sample> sample = Launch(programs[i], platform, display);
+            const std::optional<Sample> sample = Launch(programs[i], platform, display, screen);
             if (!sample) {
                 std::fprintf(stderr, "%s did not report its first paint (%s)\n", programs[i].name.c_str(),
                              platform.c_str());
@@ -73,8 +90,8 @@ bool Measure(const std::vector<Program>& programs, int games, const std::string&
                 samples[i].push_back(*sample);
         }
     }
-    std::printf("\n%s: exec to first window painted (medians of %d interleaved rounds; load average %s)\n",
-                platform.c_str(), Rounds, LoadAverage().c_str());
+    std::printf("\n%s: exec to %s (medians of %d interleaved rounds; load average %s)\n", platform.c_str(),
+                screen ? "first pixels at the X server" : "first window painted", Rounds, LoadAverage().c_str());
     std::printf("%-34s %10s %10s %10s\n", "program", "shown ms", "CPU ms", "VmRSS kB");
     std::vector<Figures> figures;
     for (size_t i = 0; i < programs.size(); ++i) {
@@ -92,7 +109,7 @@ bool Measure(const std::vector<Program>& programs, int games, const std::string&
                         double(g.rssKb) / double(r.rssKb));
         }
     }
-    std::printf("goal: each ratio to the bare window at most 1.3\n");
+    std::printf("goal: each ratio to the bare window at most 1.2\n");
     return true;
 }
 
@@ -112,11 +129,14 @@ int main(int argc, char** argv) {
     programs.push_back({"bare window", minimal, nullptr});
     programs.push_back({"window with text", minimal, "--with-text"});
 
-    bool measured = Measure(programs, games, "offscreen", {});
+    bool measured = Measure(programs, games, "offscreen", {}, nullptr);
     const XServer server;
-    if (server.display().empty())
+    if (server.display().empty()) {
         std::fprintf(stderr, "no Xvfb: the X server's table is left out\n");
-    else
-        measured &= Measure(programs, games, "xcb", server.display());
+    } else if (ScreenDamage screen(server.display()); !screen.ready()) {
+        std::fprintf(stderr, "the X server reports no drawing (no DAMAGE): its table is left out\n");
+    } else {
+        measured &= Measure(programs, games, "xcb", server.display(), &screen);
+    }
     return measured ? 0 : 1;
 }

@@ -13,7 +13,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-wayland libgl-dev libxcb1-dev
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-wayland libgl-dev libxcb1-dev libxcb-damage0-dev
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   fonts-dejavu-core
 )
@@ -31,7 +31,7 @@ case "${1:-}" in
       xvfb xdotool x11-utils x11-xkb-utils imagemagick xclip locales-all strace
       dbus-daemon at-spi2-core python3-pyatspi sway wtype grim jq libwayland-dev
       clang libclang-rt-14-dev clang-format
-      desktop-file-utils appstream lintian man-db
+      desktop-file-utils appstream lintian man-db tesseract-ocr tesseract-ocr-rus
     )
     ;;
 esac

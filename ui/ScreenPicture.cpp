@@ -1,5 +1,6 @@
 #include "ui/ScreenPicture.h"
 
+#include <QImageReader>
 #include <QWidget>
 
 namespace {
@@ -11,14 +12,19 @@ QString TwiceAsDensePath(const QString& path) {
 
 }  // namespace
 
+QPixmap PngPixmap(const QString& path) {
+    QImageReader reader(path, "PNG");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
 QPixmap ScreenPicture(const QString& path, const QWidget* window) {
-    // Read as the PNGs they are: no look through every image format there is.
     const qreal ratio = window->devicePixelRatioF();
     if (ratio <= 1)
-        return QPixmap(path, "PNG");
-    const QPixmap dense(TwiceAsDensePath(path), "PNG");
+        return PngPixmap(path);
+    const QPixmap dense = PngPixmap(TwiceAsDensePath(path));
     if (dense.isNull())
-        return QPixmap(path, "PNG");
+        return PngPixmap(path);
     if (ratio == dense.devicePixelRatio())
         return dense;
     QPixmap fitted =

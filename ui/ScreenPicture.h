@@ -11,3 +11,8 @@ class QWidget;
 
 // `path` names the 1x PNG, as ":/help/help.png".
 QPixmap ScreenPicture(const QString& path, const QWidget* window);
+
+// A PNG read by Qt's own reader alone: asked for a format, Qt would otherwise
+// load every image format plugin there is to ask each whether it reads it,
+// which made the splash late. A null picture when the file cannot be read.
+QPixmap PngPixmap(const QString& path);
