@@ -2,8 +2,8 @@
 
 #include "storage/Journal.h"
 #include "storage/SettingsFile.h"
-#include "ui/ErrorGuard.h"
-#include "ui/Fonts.h"
+#include "ui/Boxes.h"
+#include "ui/Texts.h"
 #include "ui_SettingsDialog.h"
 #include "util/Numbers.h"
 

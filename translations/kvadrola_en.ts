@@ -314,21 +314,6 @@ are there and can be written, else in the first usable of $XDG_DATA_HOME/kvadrol
     </message>
 </context>
 <context>
-    <name>InputFieldsDialog</name>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Отмена</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Пожалуйста, введите требуемые данные!</source>
-        <translation>Please enter the data asked for!</translation>
-    </message>
-</context>
-<context>
     <name>Kvadrola</name>
     <message>
         <source>Квадрола</source>
@@ -380,6 +365,14 @@ are there and can be written, else in the first usable of $XDG_DATA_HOME/kvadrol
     <message>
         <source>В поле ввода введите Ваше имя:</source>
         <translation>Type your name in the field:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

@@ -3,9 +3,9 @@
 #include "model/GameSettings.h"
 #include "support/QtPrinting.h"
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QRegularExpression>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -42,9 +42,9 @@ TEST(SettingsDocuments, TheReadmeAndTheManualPagesStateTheDescriptorsRanges) {
         {"resources/kvadrola.ru.6", "Настройки:"},
     };
     for (const auto& d : documents)
-        EXPECT_EQ(RangesOnLine(QStringLiteral(KV_SOURCE_DIR "/") + QLatin1String(d.document),
-                               QString::fromUtf8(d.marker)),
-                  expected)
+        EXPECT_EQ(
+            RangesOnLine(QStringLiteral(KV_SOURCE_DIR "/") + QLatin1String(d.document), QString::fromUtf8(d.marker)),
+            expected)
             << d.document;
 }
 
