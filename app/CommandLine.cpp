@@ -3,8 +3,17 @@
 #include "model/GameTitle.h"
 
 #include <QCoreApplication>
+#include <optional>
 
 namespace {
+
+const QString HelpOption = QStringLiteral("--help");
+const QString ShortHelpOption = QStringLiteral("-h");
+const QString VersionOption = QStringLiteral("--version");
+const QString StatisticsOption = QStringLiteral("--statistics");
+const QString PlayerOption = QStringLiteral("--player=");
+
+}  // namespace
 
 QString VersionText() {
     return GameTitle() + QStringLiteral(" " KV_VERSION "\n") +
@@ -35,13 +44,24 @@ QString HelpText() {
         "--help; the file names Программа.ini and История.txt stay as they are");
 }
 
-}  // namespace
-
-std::optional<QString> CommandLineAnswer(const QStringList& arguments) {
+CommandLineRequest ReadCommandLine(const QStringList& arguments) {
     const QStringList options = arguments.mid(1);
-    if (options.contains(QStringLiteral("--help")) || options.contains(QStringLiteral("-h")))
-        return HelpText();
-    if (options.contains(QStringLiteral("--version")))
-        return VersionText();
-    return std::nullopt;
+    if (options.contains(HelpOption) || options.contains(ShortHelpOption))
+        return {CommandLineRequest::Answer::Help, {}};
+    if (options.contains(VersionOption))
+        return {CommandLineRequest::Answer::Version, {}};
+    std::optional<StatisticsRequest> statistics;
+    std::optional<QString> player;
+    for (const QString& option : options) {
+        if (option == StatisticsOption)
+            statistics = StatisticsRequest{};
+        else if (option.startsWith(StatisticsOption + QLatin1Char('=')))
+            statistics = StatisticsRequest{option.mid(StatisticsOption.size() + 1), std::nullopt};
+        else if (option.startsWith(PlayerOption))
+            player = option.mid(PlayerOption.size());
+    }
+    if (!statistics)
+        return {};
+    statistics->player = player;
+    return {CommandLineRequest::Answer::Statistics, *statistics};
 }

@@ -1,6 +1,6 @@
 #include "app/NoFilesNotice.h"
 
-#include "ui/ErrorGuard.h"
+#include "ui/Boxes.h"
 
 #include <QCoreApplication>
 #include <cstdio>

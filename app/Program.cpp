@@ -14,12 +14,12 @@
 #include "storage/LineFiles.h"
 #include "storage/PlayerFolder.h"
 #include "sys/ErrorMode.h"
-#include "ui/ErrorGuard.h"
+#include "ui/Boxes.h"
 #include "ui/FirstPaintReport.h"
-#include "ui/Fonts.h"
 #include "ui/KeyState.h"
-#include "ui/WindowOwner.h"
-#include "ui/WindowSystemFlush.h"
+#include "ui/Texts.h"
+#include "ui/WindowRules.h"
+#include "ui/WindowSystem.h"
 #include "util/Paths.h"
 
 #include <QApplication>

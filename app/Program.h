@@ -48,7 +48,7 @@ private:
     // them during the splash, so they are built once it is on screen.
     void buildHiddenWindows();
 
-    GameSettings settings;
+    GameSettings settings = UnreadSettings;
     SettingsFile settingsFile;
     Journal journal;
     std::unique_ptr<KeyStateTable> keys;

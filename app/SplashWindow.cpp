@@ -1,14 +1,11 @@
 #include "app/SplashWindow.h"
 
 #include "model/GameTitle.h"
-#include "ui/CentreOnScreen.h"
-#include "ui/ErrorGuard.h"
-#include "ui/Fonts.h"
-#include "ui/PlatformAbilities.h"
+#include "ui/Boxes.h"
 #include "ui/ScreenPicture.h"
-#include "ui/ShowModal.h"
-#include "ui/TimerPeriod.h"
-#include "ui/WindowSystemFlush.h"
+#include "ui/Texts.h"
+#include "ui/WindowRules.h"
+#include "ui/WindowSystem.h"
 #include "ui_SplashWindow.h"
 
 #include <QCloseEvent>

@@ -12,9 +12,6 @@
 
 namespace {
 
-const QString StatisticsOption = QStringLiteral("--statistics");
-const QString PlayerOption = QStringLiteral("--player=");
-
 QString ReasonText(JournalReadEnd end) {
     return end == JournalReadEnd::Missing
                ? QCoreApplication::translate("StatisticsCommand", "файл не найден")
@@ -22,22 +19,6 @@ QString ReasonText(JournalReadEnd end) {
 }
 
 }  // namespace
-
-std::optional<StatisticsRequest> StatisticsRequestOf(const QStringList& arguments) {
-    std::optional<StatisticsRequest> request;
-    std::optional<QString> player;
-    for (const QString& argument : arguments.mid(1)) {
-        if (argument == StatisticsOption)
-            request = StatisticsRequest{};
-        else if (argument.startsWith(StatisticsOption + QLatin1Char('=')))
-            request = StatisticsRequest{argument.mid(StatisticsOption.size() + 1), std::nullopt};
-        else if (argument.startsWith(PlayerOption))
-            player = argument.mid(PlayerOption.size());
-    }
-    if (request)
-        request->player = player;
-    return request;
-}
 
 QString DefaultJournalPath() {
     // The folder a run would choose, except that a data folder a run would

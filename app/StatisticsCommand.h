@@ -1,19 +1,16 @@
 #pragma once
-// "--statistics[=FILE] [--player=NAME]": the figures of the journal as
-// tab-separated text on the standard output, without a display, without
+// "--statistics[=FILE] [--player=NAME]" (read by app/CommandLine): the
+// figures of the journal as tab-separated text on the standard output, without a display, without
 // creating or changing any file or folder.
 #include <QString>
-#include <QStringList>
 #include <optional>
 
 struct StatisticsRequest {
     std::optional<QString> file;    // the journal the game would use when none
     std::optional<QString> player;  // every player when none
-};
 
-// The request among the arguments (the program's name first); none when
-// "--statistics" is not there.
-std::optional<StatisticsRequest> StatisticsRequestOf(const QStringList& arguments);
+    bool operator==(const StatisticsRequest&) const = default;
+};
 
 // The journal the game would use: "История.txt" in the folder a run would
 // take, found without making that folder.

@@ -16,14 +16,18 @@ namespace {
 
 // What is answered without a window: "--help" and "--version", the
 // statistics, and why no window can open here; none when the game is to start.
-std::optional<int> ConsoleAnswer(const QStringList& arguments) {
-    if (const std::optional<QString> answer = CommandLineAnswer(arguments)) {
+std::optional<int> ConsoleAnswer(const CommandLineRequest& request) {
+    switch (request.answer) {
+    case CommandLineRequest::Answer::Help:
+    case CommandLineRequest::Answer::Version:
         PrintToParentConsole();
-        return WriteStandardOutput(*answer) ? 0 : 1;
-    }
-    if (const std::optional<StatisticsRequest> request = StatisticsRequestOf(arguments)) {
+        return WriteStandardOutput(request.answer == CommandLineRequest::Answer::Help ? HelpText() : VersionText()) ? 0
+                                                                                                                    : 1;
+    case CommandLineRequest::Answer::Statistics:
         PrintToParentConsole();
-        return PrintStatistics(*request);
+        return PrintStatistics(request.statistics);
+    case CommandLineRequest::Answer::Game:
+        break;
     }
     if (const QString missing = MissingDisplayMessage(); !missing.isEmpty()) {
         std::fprintf(stderr, "%s\n", missing.toUtf8().constData());
@@ -32,21 +36,21 @@ std::optional<int> ConsoleAnswer(const QStringList& arguments) {
     return std::nullopt;
 }
 
-bool AnsweredOnConsole(const QStringList& arguments) {
-    return CommandLineAnswer(arguments) || StatisticsRequestOf(arguments) || !MissingDisplayMessage().isEmpty();
+bool AnsweredOnConsole(const CommandLineRequest& request) {
+    return request.answer != CommandLineRequest::Answer::Game || !MissingDisplayMessage().isEmpty();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     IgnoreFileSizeLimitSignal();
-    const QStringList arguments = ProgramArguments(argc, argv);
+    const CommandLineRequest request = ReadCommandLine(ProgramArguments(argc, argv));
     // Texts are translated only while an application object exists: a core
     // one serves what is printed, and is gone before the game's own.
-    if (AnsweredOnConsole(arguments)) {
+    if (AnsweredOnConsole(request)) {
         const QCoreApplication console(argc, argv);
         const InterfaceTranslations language;
-        if (const std::optional<int> status = ConsoleAnswer(arguments))
+        if (const std::optional<int> status = ConsoleAnswer(request))
             return *status;
     }
     QApplication app(argc, argv);

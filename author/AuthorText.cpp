@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 
-QString AuthorCredit() {
+QString AuthorWindowCaption() {
     return QCoreApplication::translate("AuthorWindow", "Авторы: команда «Квадрола»", "the author window's caption");
 }
 

@@ -2,11 +2,10 @@
 
 #include "author/AuthorText.h"
 #include "author/ClickableImage.h"
-#include "ui/ErrorGuard.h"
-#include "ui/Fonts.h"
-#include "ui/Hint.h"
+#include "ui/Boxes.h"
 #include "ui/KeyState.h"
 #include "ui/ScreenPicture.h"
+#include "ui/Texts.h"
 
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -38,7 +37,7 @@ AuthorWindow::AuthorWindow(const KeyStateTable& keyTable, QWidget* parent)
       biography(new QPlainTextEdit(this)),
       closeButton(new QPushButton(tr("Исчезни!", "the author window's close button"), this)) {
     RegisterAuthorPhotos();
-    setWindowTitle(AuthorCredit());
+    setWindowTitle(AuthorWindowCaption());
     setFont(SansSerifFont(PointsToPixels(8)));
 
     photo->setObjectName(QStringLiteral("photo"));

@@ -1,7 +1,7 @@
 #include "author/KeySequenceWatcher.h"
 
 #include "author/AuthorWindow.h"
-#include "ui/ErrorGuard.h"
+#include "ui/Boxes.h"
 #include "ui/KeyState.h"
 
 #include <QTimer>

@@ -1,9 +1,8 @@
 #include "dialogs/HelpWindow.h"
 
 #include "model/GameTitle.h"
-#include "ui/Fonts.h"
-#include "ui/Hint.h"
 #include "ui/ScreenPicture.h"
+#include "ui/Texts.h"
 #include "ui_HelpWindow.h"
 
 #include <QKeyEvent>

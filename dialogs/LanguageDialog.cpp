@@ -1,7 +1,7 @@
 #include "dialogs/LanguageDialog.h"
 
 #include "storage/LanguageChoice.h"
-#include "ui/MessageBox.h"
+#include "ui/Boxes.h"
 
 #include <QCoreApplication>
 #include <QInputDialog>

@@ -2,8 +2,8 @@
 
 #include "storage/Journal.h"
 #include "storage/SettingsFile.h"
-#include "ui/ErrorGuard.h"
-#include "ui/Fonts.h"
+#include "ui/Boxes.h"
+#include "ui/Texts.h"
 #include "ui_SettingsDialog.h"
 #include "util/Numbers.h"
 
@@ -18,8 +18,19 @@ SettingsDialog::SettingsDialog(GameSettings& gameSettings, SettingsFile& file, J
     ui->setupUi(this);
     setClientSize(width(), height());
     setFont(SansSerifFont(PointsToPixels(8)));
-    for (QLabel* label : {ui->squareSizeLabel, ui->frameWidthLabel, ui->tickIntervalLabel})
-        FitCaption(label, label->width());
+    // The designed layout's fields and captions, in the settings' order.
+    edits = {ui->squareSizeEdit, ui->frameWidthEdit, ui->tickIntervalEdit};
+    QLabel* const captions[] = {ui->squareSizeLabel, ui->frameWidthLabel, ui->tickIntervalLabel};
+    for (std::size_t index = 0; index < std::size(EverySetting); ++index) {
+        const SettingDescriptor& setting = EverySetting[index].setting;
+        const auto rangeText = [&setting](const char* text) {
+            return tr(text).arg(setting.range.lowest).arg(setting.range.highest);
+        };
+        captions[index]->setText(rangeText(setting.caption));
+        FitCaption(captions[index], captions[index]->width());
+        edits[index]->setAccessibleName(tr(setting.name));
+        edits[index]->setAccessibleDescription(rangeText(setting.rangeText));
+    }
     // The tab order starts with "OK": Enter applies and closes at once.
     setFirstFocus(ui->okButton);
 
@@ -33,16 +44,16 @@ SettingsDialog::~SettingsDialog() = default;
 void SettingsDialog::showEvent(QShowEvent* event) {
     FixedDialog::showEvent(event);
     if (!event->spontaneous()) {
-        ui->squareSizeEdit->setText(QString::number(settings.squareSize));
-        ui->frameWidthEdit->setText(QString::number(settings.frameWidth));
-        ui->tickIntervalEdit->setText(QString::number(settings.tickInterval));
+        for (std::size_t index = 0; index < std::size(EverySetting); ++index)
+            edits[index]->setText(QString::number(settings.*EverySetting[index].value));
     }
 }
 
 void SettingsDialog::apply() {
-    settings.squareSize = SquareSizeRange.clamp(ParseNumber(ui->squareSizeEdit->text()));
-    settings.frameWidth = FrameWidthRange.clamp(ParseNumber(ui->frameWidthEdit->text()));
-    settings.tickInterval = TickIntervalRange.clamp(ParseNumber(ui->tickIntervalEdit->text()));
+    for (std::size_t index = 0; index < std::size(EverySetting); ++index) {
+        const SettingOfGame& each = EverySetting[index];
+        settings.*each.value = each.setting.range.clamp(ParseNumber(edits[index]->text()));
+    }
     settingsFile.save(settings);
     journal.record(SettingsApplied{settings});
 }

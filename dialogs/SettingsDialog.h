@@ -1,14 +1,18 @@
 #pragma once
 // The settings dialog: shows the side of the blue square, the width of its
-// frame and the shrinking period, brings what the player typed into range and
+// frame and the shrinking period (captioned from the settings' descriptors in
+// model/GameSettings.h), brings what the player typed into range and
 // stores it in the game's settings, in the settings file and as a line of the
 // journal.
 #include "model/GameSettings.h"
 #include "ui/FixedDialog.h"
 
+#include <array>
+#include <iterator>
 #include <memory>
 
 class Journal;
+class QLineEdit;
 class SettingsFile;
 
 namespace Ui {
@@ -36,6 +40,7 @@ private:
     void applyAndClose();
 
     std::unique_ptr<Ui::SettingsDialog> ui;
+    std::array<QLineEdit*, std::size(EverySetting)> edits{};  // one for each setting, in order
     GameSettings& settings;
     SettingsFile& settingsFile;
     Journal& journal;

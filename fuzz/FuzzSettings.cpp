@@ -10,12 +10,12 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString text = FromCp1251(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
     const QStringList lines = SettingsTemplate(SplitLines(text));
-    if (lines.size() != 6 || !lines[3].startsWith(KeySquareSize) || !lines[4].startsWith(KeyFrameWidth) ||
-        !lines[5].startsWith(KeyTickInterval))
+    if (lines.size() != 6 || !lines[3].startsWith(FileKey(SquareSizeSetting)) ||
+        !lines[4].startsWith(FileKey(FrameWidthSetting)) || !lines[5].startsWith(FileKey(TickIntervalSetting)))
         std::abort();
     QStringList edited = lines;
-    SetKeyValue(edited, KeyTickInterval, QStringLiteral("30"));
-    if (ValueOfKey(edited, KeyTickInterval, QString()) != QStringLiteral("30"))
+    SetKeyValue(edited, FileKey(TickIntervalSetting), QStringLiteral("30"));
+    if (ValueOfKey(edited, FileKey(TickIntervalSetting), QString()) != QStringLiteral("30"))
         std::abort();
     return 0;
 }

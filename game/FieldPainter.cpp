@@ -3,7 +3,7 @@
 #include "model/GameTitle.h"
 #include "model/StatusTexts.h"
 #include "ui/FieldView.h"
-#include "ui/Fonts.h"
+#include "ui/Texts.h"
 #include "util/Numbers.h"
 
 #include <QCoreApplication>

@@ -2,6 +2,7 @@
 
 #include "model/Game.h"
 
+#include <QStringList>
 #include <utility>
 
 const QString PlayStatistics::UnnamedPlayer = QStringLiteral("(без имени)");
@@ -12,7 +13,10 @@ namespace {
 QString SettingsKey(const std::optional<GameSettings>& settings) {
     if (!settings)
         return PlayStatistics::UnknownKey;
-    return QStringLiteral("%1/%2/%3").arg(settings->squareSize).arg(settings->frameWidth).arg(settings->tickInterval);
+    QStringList values;
+    for (const SettingOfGame& each : EverySetting)
+        values.append(QString::number((*settings).*each.value));
+    return values.join(QLatin1Char('/'));
 }
 
 }  // namespace

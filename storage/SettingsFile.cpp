@@ -18,17 +18,12 @@ void SettingsFile::load() {
 }
 
 void SettingsFile::readInto(GameSettings& settings) const {
-    const auto value = [this](const QString& key, const QString& fallback) {
-        return qint32(quint32(ParseNumber(ValueOfKey(fileLines, key, fallback))));
-    };
-    settings.squareSize = value(KeySquareSize, DefaultSquareSize);
-    settings.frameWidth = value(KeyFrameWidth, DefaultFrameWidth);
-    settings.tickInterval = value(KeyTickInterval, DefaultTickInterval);
+    for (const SettingOfGame& each : EverySetting)
+        settings.*each.value = qint32(quint32(ParseNumber(SettingText(fileLines, each.setting))));
 }
 
 void SettingsFile::save(const GameSettings& settings) {
-    SetKeyValue(fileLines, KeySquareSize, QString::number(settings.squareSize));
-    SetKeyValue(fileLines, KeyFrameWidth, QString::number(settings.frameWidth));
-    SetKeyValue(fileLines, KeyTickInterval, QString::number(settings.tickInterval));
+    for (const SettingOfGame& each : EverySetting)
+        SetKeyValue(fileLines, FileKey(each.setting), QString::number(settings.*each.value));
     WriteLineFile(fileLines, filePath);
 }

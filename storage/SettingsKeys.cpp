@@ -1,5 +1,9 @@
 #include "storage/SettingsKeys.h"
 
+QString FileKey(const SettingDescriptor& setting) {
+    return QString::fromLatin1(setting.fileKey);
+}
+
 int FindKeyLine(const QStringList& lines, const QString& key) {
     for (qsizetype index = lines.size() - 1; index >= 0; --index)
         if (lines[index].contains(key))
@@ -15,10 +19,6 @@ QString ValueOfKey(const QStringList& lines, const QString& key, const QString& 
     return line.mid(line.indexOf(key) + key.size());
 }
 
-QString KeyLine(const QStringList& lines, const QString& key, const QString& fallback) {
-    return key + ValueOfKey(lines, key, fallback);
-}
-
 void SetKeyValue(QStringList& lines, const QString& key, const QString& value) {
     const int index = FindKeyLine(lines, key);
     if (index < 0)
@@ -27,13 +27,17 @@ void SetKeyValue(QStringList& lines, const QString& key, const QString& value) {
         lines[index] = key + value;
 }
 
+QString SettingText(const QStringList& lines, const SettingDescriptor& setting) {
+    return ValueOfKey(lines, FileKey(setting), QString::number(setting.defaultValue));
+}
+
 QStringList SettingsTemplate(const QStringList& lines) {
-    return {
+    QStringList normal = {
         QStringLiteral("[Программа: Квадрола]"),
         QString(),
         QStringLiteral("[Настройки пользователя программы]"),
-        KeyLine(lines, KeySquareSize, DefaultSquareSize),
-        KeyLine(lines, KeyFrameWidth, DefaultFrameWidth),
-        KeyLine(lines, KeyTickInterval, DefaultTickInterval),
     };
+    for (const SettingOfGame& each : EverySetting)
+        normal.append(FileKey(each.setting) + SettingText(lines, each.setting));
+    return normal;
 }

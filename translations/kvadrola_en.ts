@@ -314,21 +314,6 @@ are there and can be written, else in the first usable of $XDG_DATA_HOME/kvadrol
     </message>
 </context>
 <context>
-    <name>InputFieldsDialog</name>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Отмена</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Пожалуйста, введите требуемые данные!</source>
-        <translation>Please enter the data asked for!</translation>
-    </message>
-</context>
-<context>
     <name>Kvadrola</name>
     <message>
         <source>Квадрола</source>
@@ -381,6 +366,14 @@ are there and can be written, else in the first usable of $XDG_DATA_HOME/kvadrol
         <source>В поле ввода введите Ваше имя:</source>
         <translation>Type your name in the field:</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>NoFilesNotice</name>
@@ -396,40 +389,16 @@ are there and can be written, else in the first usable of $XDG_DATA_HOME/kvadrol
         <translation>Game settings</translation>
     </message>
     <message>
-        <source>Размер квадрата (50-400):</source>
-        <translation>Square size (50-400):</translation>
-    </message>
-    <message>
         <source>Размер квадрата</source>
         <translation>Square size</translation>
-    </message>
-    <message>
-        <source>От 50 до 400 пикселов</source>
-        <translation>From 50 to 400 pixels</translation>
-    </message>
-    <message>
-        <source>Ширина рамки квадрата (2-20):</source>
-        <translation>Frame width (2-20):</translation>
     </message>
     <message>
         <source>Ширина рамки квадрата</source>
         <translation>Frame width</translation>
     </message>
     <message>
-        <source>От 2 до 20 пикселов</source>
-        <translation>From 2 to 20 pixels</translation>
-    </message>
-    <message>
-        <source>Интервал обновления (10-100 мс):</source>
-        <translation>Tick interval (10-100 ms):</translation>
-    </message>
-    <message>
         <source>Интервал обновления</source>
         <translation>Tick interval</translation>
-    </message>
-    <message>
-        <source>От 10 до 100 миллисекунд</source>
-        <translation>From 10 to 100 milliseconds</translation>
     </message>
     <message>
         <source>Сохранить параметры и закрыть</source>
@@ -454,6 +423,26 @@ are there and can be written, else in the first usable of $XDG_DATA_HOME/kvadrol
     <message>
         <source>Применить</source>
         <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Размер квадрата (%1-%2):</source>
+        <translation>Square size (%1-%2):</translation>
+    </message>
+    <message>
+        <source>От %1 до %2 пикселов</source>
+        <translation>From %1 to %2 pixels</translation>
+    </message>
+    <message>
+        <source>Ширина рамки квадрата (%1-%2):</source>
+        <translation>Frame width (%1-%2):</translation>
+    </message>
+    <message>
+        <source>Интервал обновления (%1-%2 мс):</source>
+        <translation>Tick interval (%1-%2 ms):</translation>
+    </message>
+    <message>
+        <source>От %1 до %2 миллисекунд</source>
+        <translation>From %1 to %2 milliseconds</translation>
     </message>
 </context>
 <context>

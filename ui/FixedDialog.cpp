@@ -1,8 +1,6 @@
 #include "ui/FixedDialog.h"
 
-#include "ui/CentreOnScreen.h"
-#include "ui/NoMaximise.h"
-#include "ui/WindowOwner.h"
+#include "ui/WindowRules.h"
 
 #include <QHideEvent>
 #include <QKeyEvent>

@@ -2,8 +2,11 @@
 #include <QString>
 #include <stdexcept>
 
-// An error the program does not expect and does not catch: it abandons the
-// handler it arose in and the application's error report shows Message().
+// A number that does not fit 64 bits (ParseNumber). Nothing between it and
+// the event loop handles it: it abandons the handler it arose in, leaving
+// what that handler did before it, and the guard every event handler runs
+// under (Guarded, ui/Boxes.h) catches it and shows message() in the error
+// report.
 class ConvertError : public std::runtime_error {
 public:
     explicit ConvertError(const QString& message) : std::runtime_error(message.toStdString()), text(message) {}

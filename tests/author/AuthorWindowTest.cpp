@@ -53,7 +53,7 @@ protected:
 
 TEST_F(AuthorWindowTest, Layout) {
     AuthorWindows windows([](QWidget* window) {
-        EXPECT_EQ(window->windowTitle(), AuthorCredit());
+        EXPECT_EQ(window->windowTitle(), AuthorWindowCaption());
         EXPECT_EQ(window->size(), QSize(457, 300));
         EXPECT_EQ(window->minimumSize(), window->maximumSize());
         EXPECT_TRUE(window->windowFlags() & Qt::Dialog);

@@ -1,7 +1,7 @@
 // The dialogs in English keep their designed sizes, and every label and
 // button shows its whole text.
 #include "dialogs/HelpWindow.h"
-#include "dialogs/InputFields.h"
+#include "dialogs/NamePrompt.h"
 #include "dialogs/SettingsDialog.h"
 #include "storage/Journal.h"
 #include "storage/SettingsFile.h"

@@ -4,6 +4,7 @@
 #include "storage/Journal.h"
 #include "storage/LineFiles.h"
 #include "storage/SettingsFile.h"
+#include "support/InterfaceTexts.h"
 #include "support/Modal.h"
 #include "support/QtPrinting.h"
 #include "support/TempFolder.h"
@@ -82,15 +83,21 @@ TEST_F(SettingsDialogTest, DesignedLayout) {
     EXPECT_EQ(cancelButton()->text(), QStringLiteral("Отмена"));
     EXPECT_EQ(applyButton()->text(), QStringLiteral("Применить"));
     EXPECT_TRUE(okButton()->isDefault());
-    // Each caption stays clear of the field beside it.
+    // Each caption stays clear of the field beside it; a screen reader hears
+    // each field's name and range.
     const struct {
         const char* label;
         QString caption;
         QLineEdit* field;
+        QString name;
+        QString range;
     } labels[] = {
-        {"squareSizeLabel", QStringLiteral("Размер квадрата (50-400):"), squareSizeEdit()},
-        {"frameWidthLabel", QStringLiteral("Ширина рамки квадрата (2-20):"), frameWidthEdit()},
-        {"tickIntervalLabel", QStringLiteral("Интервал обновления (10-100 мс):"), tickIntervalEdit()},
+        {"squareSizeLabel", QStringLiteral("Размер квадрата (50-400):"), squareSizeEdit(),
+         QStringLiteral("Размер квадрата"), QStringLiteral("От 50 до 400 пикселов")},
+        {"frameWidthLabel", QStringLiteral("Ширина рамки квадрата (2-20):"), frameWidthEdit(),
+         QStringLiteral("Ширина рамки квадрата"), QStringLiteral("От 2 до 20 пикселов")},
+        {"tickIntervalLabel", QStringLiteral("Интервал обновления (10-100 мс):"), tickIntervalEdit(),
+         QStringLiteral("Интервал обновления"), QStringLiteral("От 10 до 100 миллисекунд")},
     };
     for (const auto& l : labels) {
         const auto* label = dialog.findChild<QLabel*>(l.label);
@@ -98,6 +105,41 @@ TEST_F(SettingsDialogTest, DesignedLayout) {
         EXPECT_EQ(label->text(), l.caption);
         EXPECT_LE(label->geometry().right(), l.field->x()) << l.label;
         EXPECT_EQ(label->height(), 13) << l.label;
+        EXPECT_EQ(l.field->accessibleName(), l.name);
+        EXPECT_EQ(l.field->accessibleDescription(), l.range);
+    }
+}
+
+TEST(SettingsDialogInEnglish, CaptionsAndRangesAreTranslatedWithTheRangesFilledIn) {
+    const EnglishInterface english;
+    ASSERT_TRUE(english.installed());
+    TempFolder folder;
+    SettingsFile settingsFile{folder.path()};
+    Journal journal{folder.path()};
+    GameSettings settings;
+    SettingsDialog dialog{settings, settingsFile, journal};
+    const struct {
+        const char* label;
+        const char* field;
+        QString caption;
+        QString name;
+        QString range;
+    } fields[] = {
+        {"squareSizeLabel", "squareSizeEdit", QStringLiteral("Square size (50-400):"), QStringLiteral("Square size"),
+         QStringLiteral("From 50 to 400 pixels")},
+        {"frameWidthLabel", "frameWidthEdit", QStringLiteral("Frame width (2-20):"), QStringLiteral("Frame width"),
+         QStringLiteral("From 2 to 20 pixels")},
+        {"tickIntervalLabel", "tickIntervalEdit", QStringLiteral("Tick interval (10-100 ms):"),
+         QStringLiteral("Tick interval"), QStringLiteral("From 10 to 100 milliseconds")},
+    };
+    for (const auto& f : fields) {
+        const auto* label = dialog.findChild<QLabel*>(f.label);
+        const auto* field = dialog.findChild<QLineEdit*>(f.field);
+        ASSERT_NE(label, nullptr) << f.label;
+        ASSERT_NE(field, nullptr) << f.field;
+        EXPECT_EQ(label->text(), f.caption);
+        EXPECT_EQ(field->accessibleName(), f.name);
+        EXPECT_EQ(field->accessibleDescription(), f.range);
     }
 }
 

@@ -1,7 +1,7 @@
 // Pixels of the squares and the texts the game paints on its 500 x 500 field.
 #include "game/FieldPainter.h"
 #include "ui/FieldView.h"
-#include "ui/Fonts.h"
+#include "ui/Texts.h"
 
 #include <gtest/gtest.h>
 #include <QFontMetrics>

@@ -3,7 +3,7 @@
 #include "model/StatusTexts.h"
 #include "support/Modal.h"
 #include "ui/FieldView.h"
-#include "ui/Fonts.h"
+#include "ui/Texts.h"
 
 #include <QCoreApplication>
 #include <QCursor>

@@ -193,7 +193,7 @@ void KillRewriters(int kills, IdleHelpers& idle, std::atomic<bool>& inPlace) {
     const QString path = folder.file(name);
     // The helper writes 20 and 40 copies of the line by turns: every state a
     // kill may leave is the longer text cut somewhere after the shorter one.
-    const QString line = KeyTickInterval + QStringLiteral("40");
+    const QString line = FileKey(TickIntervalSetting) + QStringLiteral("40");
     const QByteArray shorter = ToCp1251(TextForm(QStringList(20, line)));
     const QByteArray longer = ToCp1251(TextForm(QStringList(40, line)));
     folder.write(name, shorter);

@@ -25,23 +25,24 @@ QByteArray Normalised(const QByteArray& dlina, const QByteArray& delta, const QB
 TEST(SettingsKeys, TheLastLineContainingTheKeyHoldsItsValue) {
     const QStringList lines = {QStringLiteral("dlina=100"), QStringLiteral("xdelta=7"), QStringLiteral("dlina=200"),
                                QStringLiteral("DLINA=300"), QStringLiteral("interval=12interval=5")};
-    EXPECT_EQ(FindKeyLine(lines, KeySquareSize), 2);
+    EXPECT_EQ(FindKeyLine(lines, FileKey(SquareSizeSetting)), 2);
     EXPECT_EQ(FindKeyLine(lines, QStringLiteral("nothing=")), -1);
-    EXPECT_EQ(ValueOfKey(lines, KeySquareSize, QStringLiteral("150")), QStringLiteral("200"));
-    EXPECT_EQ(ValueOfKey(lines, KeyFrameWidth, QStringLiteral("5")), QStringLiteral("7"));
-    EXPECT_EQ(ValueOfKey(lines, KeyTickInterval, QStringLiteral("50")), QStringLiteral("12interval=5"));
+    EXPECT_EQ(ValueOfKey(lines, FileKey(SquareSizeSetting), QStringLiteral("150")), QStringLiteral("200"));
+    EXPECT_EQ(ValueOfKey(lines, FileKey(FrameWidthSetting), QStringLiteral("5")), QStringLiteral("7"));
+    EXPECT_EQ(ValueOfKey(lines, FileKey(TickIntervalSetting), QStringLiteral("50")), QStringLiteral("12interval=5"));
     EXPECT_EQ(ValueOfKey(lines, QStringLiteral("nothing="), QStringLiteral("d")), QStringLiteral("d"));
-    EXPECT_EQ(KeyLine(lines, KeyFrameWidth, QStringLiteral("5")), QStringLiteral("delta=7"));
+    EXPECT_EQ(SettingText(lines, FrameWidthSetting), QStringLiteral("7"));
+    EXPECT_EQ(SettingText({QStringLiteral("delta=7")}, TickIntervalSetting), QStringLiteral("50"));
 }
 
 TEST(SettingsKeys, SetKeyValueReplacesTheKeysWholeLineOrAppends) {
     QStringList lines = {QStringLiteral("a"), QStringLiteral("xdelta=7"), QStringLiteral("b")};
-    SetKeyValue(lines, KeyFrameWidth, QStringLiteral("9"));
-    SetKeyValue(lines, KeySquareSize, QStringLiteral("-3"));
+    SetKeyValue(lines, FileKey(FrameWidthSetting), QStringLiteral("9"));
+    SetKeyValue(lines, FileKey(SquareSizeSetting), QStringLiteral("-3"));
     EXPECT_EQ(lines, QStringList({QStringLiteral("a"), QStringLiteral("delta=9"), QStringLiteral("b"),
                                   QStringLiteral("dlina=-3")}));
     QStringList empty;
-    SetKeyValue(empty, KeyTickInterval, QString());
+    SetKeyValue(empty, FileKey(TickIntervalSetting), QString());
     EXPECT_EQ(empty, QStringList({QStringLiteral("interval=")}));
 }
 
@@ -95,7 +96,7 @@ TEST(SettingsFile, ReadIntoStopsAtAValueBeyond64Bits) {
     SettingsFile file(folder.path());
     file.load();
     EXPECT_EQ(folder.read(Name), Normalised("90", "99999999999999999999", "30"));
-    GameSettings settings;
+    GameSettings settings = UnreadSettings;
     try {
         file.readInto(settings);
         ADD_FAILURE() << "no error";

@@ -1,5 +1,5 @@
 // Suites of windows run headless with one Qt widgets application.
-#include "ui/Fonts.h"
+#include "ui/Texts.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>

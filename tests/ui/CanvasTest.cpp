@@ -1,8 +1,8 @@
 // The drawing rules of the widget layer the game paints with.
 #include "ui/Canvas.h"
 #include "ui/FieldView.h"
-#include "ui/Fonts.h"
 #include "ui/TextLabel.h"
+#include "ui/Texts.h"
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 // A fixed-size window asked to maximise, as Qt's own title bar asks it on
 // Wayland, goes back to its normal state at once.
 #include "ui/FixedDialog.h"
-#include "ui/NoMaximise.h"
+#include "ui/WindowRules.h"
 
 #include <gtest/gtest.h>
 #include <QTest>

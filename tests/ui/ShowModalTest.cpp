@@ -1,4 +1,4 @@
-#include "ui/ShowModal.h"
+#include "ui/WindowRules.h"
 
 #include <gtest/gtest.h>
 #include <QTimer>

@@ -1,9 +1,8 @@
 // Every window is kept above its owner: the splash before the game, the game
 // window while it runs, and a dialog over it for the dialog's message boxes.
+#include "ui/Boxes.h"
 #include "ui/FixedDialog.h"
-#include "ui/MessageBox.h"
-#include "ui/ShowModal.h"
-#include "ui/WindowOwner.h"
+#include "ui/WindowRules.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>

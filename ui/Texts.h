@@ -1,10 +1,15 @@
 #pragma once
+// Texts on screen: the designed font and its stand-in, captions fitted to
+// their room, hints.
+#include <QFont>
+#include <QLabel>
+#include <QString>
+#include <QWidget>
+
 // "MS Sans Serif" is asked for by name; where it is not installed a Cyrillic
 // sans font stands in, sized in pixels so the designed metrics hold (a line of
 // 8-point text is 13 px high).
-#include <QFont>
-#include <QLabel>
-
+//
 // Registers the stand-in font for "MS Sans Serif"; called once at start-up.
 void InstallFontFallback();
 
@@ -23,3 +28,6 @@ QFont NarrowedToFit(QFont font, const QString& text, int width, int narrowest = 
 // caption to fit `width`, but not below 70 %, where the letters get too cramped
 // to read (the caption then runs past its room instead).
 void FitCaption(QLabel* label, int width);
+
+// Gives the control a hint that stays up while the pointer rests on it.
+void SetHint(QWidget* control, const QString& hint);

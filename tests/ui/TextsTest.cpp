@@ -1,4 +1,4 @@
-#include "ui/Fonts.h"
+#include "ui/Texts.h"
 
 #include <gtest/gtest.h>
 #include <QFontMetrics>

@@ -1,10 +1,16 @@
-#include "ui/ErrorGuard.h"
+#include "ui/Boxes.h"
 
 #include "model/GameTitle.h"
-#include "ui/WindowOwner.h"
+#include "ui/WindowRules.h"
 #include "util/Errors.h"
 
 #include <QMessageBox>
+
+void ShowMessageBox(const QString& caption, const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, caption.isEmpty() ? GameTitle() : caption, text, QMessageBox::Ok);
+    AttachToOwner(&box);
+    box.exec();
+}
 
 void ShowErrorReport(const QString& message) {
     QString text = message;

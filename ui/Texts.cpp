@@ -1,4 +1,4 @@
-#include "ui/Fonts.h"
+#include "ui/Texts.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -69,4 +69,14 @@ void FitCaption(QLabel* label, int width) {
     font.setStretch(stretch);
     label->setFont(font);
     label->adjustSize();
+}
+
+namespace {
+// A hint stays up as long as the pointer rests on its control, for all practical purposes.
+const int HintShownMs = 1000000;
+}  // namespace
+
+void SetHint(QWidget* control, const QString& hint) {
+    control->setToolTip(hint);
+    control->setToolTipDuration(HintShownMs);
 }

@@ -1,5 +1,5 @@
 // The game clock's period restarts only when its value changes.
-#include "ui/TimerPeriod.h"
+#include "ui/WindowSystem.h"
 
 #include <gtest/gtest.h>
 #include <QThread>
