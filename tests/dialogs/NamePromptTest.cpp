@@ -53,8 +53,7 @@ TEST(NameField, TextTakesTheShapeOfTheMask) {
         {QStringLiteral("иВАН"), QStringLiteral("Иван") + Unfilled(14), QStringLiteral("Иван") + Blanks(14)},
         {QStringLiteral("абвгдеёжзийклмнопрстуф"), QStringLiteral("Абвгдеёжзийклмнопр"),
          QStringLiteral("Абвгдеёжзийклмнопр")},
-        {QStringLiteral("a_b c"), QStringLiteral("A_b c") + Unfilled(13),
-         QStringLiteral("A b c") + Blanks(13)},
+        {QStringLiteral("a_b c"), QStringLiteral("A_b c") + Unfilled(13), QStringLiteral("A b c") + Blanks(13)},
     };
     for (const auto& c : cases) {
         NameField field;
@@ -81,8 +80,7 @@ TEST(NameField, EditingKeepsEveryPosition) {
         {"backspace", QStringLiteral("иван"), 4, [](NameField& f) { QTest::keyClick(&f, Qt::Key_Backspace); },
          QStringLiteral("Ива") + Unfilled(15)},
         {"delete at the start leaves the first position unfilled", QStringLiteral("иван"), 0,
-         [](NameField& f) { QTest::keyClick(&f, Qt::Key_Delete); },
-         Unfilled(1) + QStringLiteral("ван") + Unfilled(14)},
+         [](NameField& f) { QTest::keyClick(&f, Qt::Key_Delete); }, Unfilled(1) + QStringLiteral("ван") + Unfilled(14)},
         {"pasting more than fits keeps what fits", QString(), 0,
          [](NameField& f) { f.insert(QStringLiteral("абвгдежзийклмнопрстуфхцч")); },
          QStringLiteral("Абвгдежзийклмнопрс")},
@@ -287,4 +285,3 @@ TEST(NamePrompt, CallWhileOpenIsRefused) {
               }),
               QStringLiteral("Ольга"));
 }
-
