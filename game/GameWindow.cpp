@@ -2,6 +2,7 @@
 
 #include "dialogs/InputFields.h"
 #include "game/FieldPainter.h"
+#include "game/ScreenMoments.h"
 #include "model/GameTitle.h"
 #include "model/StatusTexts.h"
 #include "storage/Journal.h"
@@ -15,9 +16,12 @@
 #include "util/Numbers.h"
 
 #include <QCursor>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QShortcut>
 #include <QShowEvent>
+#include <QWindow>
+#include <utility>
 
 namespace {
 
@@ -32,7 +36,11 @@ void SetTextColour(QWidget* control, const QColor& colour) {
 }  // namespace
 
 GameWindow::GameWindow(const GameSettings& settings, Journal& journalFile, QWidget* parent)
-    : QMainWindow(parent), ui(std::make_unique<Ui::GameWindow>()), model(settings), journal(journalFile) {
+    : QMainWindow(parent),
+      ui(std::make_unique<Ui::GameWindow>()),
+      model(settings),
+      journal(journalFile),
+      pacedByCompositor(QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
     ui->setupUi(this);
     applyDesignedLook();
     setWindowTitle(GameTitle());
@@ -41,6 +49,7 @@ GameWindow::GameWindow(const GameSettings& settings, Journal& journalFile, QWidg
     // The field has the keyboard, so a screen reader follows what it shows.
     ui->field->setFocusPolicy(Qt::StrongFocus);
     ui->field->setFocus();
+    ui->field->installEventFilter(this);
     model.setFieldWidth(ui->field->width());
     timer.setTimerType(Qt::PreciseTimer);
     timer.setInterval(Game::IdleInterval);
@@ -90,7 +99,7 @@ void GameWindow::connectHandlers() {
             Qt::QueuedConnection);
     connect(ui->languageAction, &QAction::triggered, this, Handler(this, &GameWindow::chooseLanguage),
             Qt::QueuedConnection);
-    connect(ui->field, &FieldView::pressed, this, Handler(this, &GameWindow::onFieldPressed));
+    connect(ui->field, &FieldView::pressed, this, Handler(this, &GameWindow::onFieldClicked));
     // The click without a mouse: only while this window is active, so never
     // under a dialog; a held key clicks once.
     for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
@@ -116,6 +125,7 @@ void GameWindow::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
         CentreOnScreen(this);
         timer.start();
+        windowHandle()->installEventFilter(this);
     }
     QMainWindow::showEvent(event);
 }
@@ -179,7 +189,14 @@ void GameWindow::onTick() {
         settlePlayerName();
         timer.start();
     }
-    render(model.tick());
+    if (model.phase() != GamePhase::Shrinking) {
+        render(model.tick());
+        return;
+    }
+    // The square follows the time: a clock that fired late plays every tick due.
+    const qint64 ticks = qMax<qint64>(1, model.ticksDue(shrinkingClock.elapsed()));
+    for (qint64 i = 0; i < ticks && model.phase() == GamePhase::Shrinking; ++i)
+        render(model.tick());
 }
 
 void GameWindow::settlePlayerName() {
@@ -187,14 +204,112 @@ void GameWindow::settlePlayerName() {
 }
 
 void GameWindow::onFieldPressed() {
-    render(model.press());
+    press(EventClockNow());
+}
+
+// A click is judged at its own stamp, when that is on the frames' clock.
+void GameWindow::onFieldClicked() {
+    const auto stamp = EventTime(clickStamp);
+    press(OnTheFramesClock(stamp, EventClockNow()) ? std::optional(stamp) : std::nullopt);
+}
+
+// Without a moment, or before any frame known, the side the game has reached decides.
+void GameWindow::press(std::optional<EventTime> moment) {
+    const bool starting = model.phase() == GamePhase::ShowingFrame;
+    if (moment && committed) {
+        // A frame callback that arrived while the press waited: the
+        // compositor sent it first, so that frame was on the screen by then.
+        pressBeingJudged = moment;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        pressBeingJudged.reset();
+    }
+    render(model.press(moment ? shownFrames.sideAt(*moment) : std::nullopt));
+    if (starting && model.phase() == GamePhase::Shrinking) {
+        shownFrames.clear();
+        onScreen.reset();
+        shrinkingClock.start();
+    }
     wakeTimer();
+}
+
+bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui->field && event->type() == QEvent::MouseButtonPress)
+        clickStamp = static_cast<QInputEvent*>(event)->timestamp();
+    if (watched == windowHandle() && event->type() == QEvent::UpdateRequest && frameRequested) {
+        frameRequested = false;
+        frameReady();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// Unpaced, a picture is on the screen once the window system has taken it:
+// the update request syncs the window's backing store, which sends it.
+bool GameWindow::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::UpdateRequest && !pacedByCompositor)
+        pictureReachedScreen();
+    return handled;
+}
+
+void GameWindow::pictureReachedScreen() {
+    if (model.phase() != GamePhase::Shrinking || !pictured || pictured == onScreen)
+        return;
+    WaitForWindowSystem();
+    shownFrames.shown(*pictured, EventClockNow());
+    onScreen = pictured;
+}
+
+// Paced: Qt delivers the window's update request when the compositor's frame
+// callback says the frame committed last has been shown, so it is on the
+// screen by now; the side due goes with the next frame, committed at once.
+void GameWindow::frameReady() {
+    if (model.phase() != GamePhase::Shrinking) {
+        dueSquare.reset();
+        committed.reset();
+        return;
+    }
+    if (committed) {
+        shownFrames.shown(*committed, pressBeingJudged.value_or(EventClockNow()));
+        onScreen = std::exchange(committed, std::nullopt);
+    }
+    if (!dueSquare || pressBeingJudged)
+        return;
+    PaintFieldStep(*ui->field, *dueSquare);
+    pictured = dueSquare->side;
+    dueSquare.reset();
+    QEvent sync(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(this, &sync);
+    committed = pictured;
+    // Asked for only to learn when this frame is shown.
+    requestFrame();
+}
+
+void GameWindow::requestFrame() {
+    if (frameRequested || !windowHandle())
+        return;
+    frameRequested = true;
+    windowHandle()->requestUpdate();
 }
 
 // A running timer keeps its rhythm: the shrinking's ticks are not shifted by a press.
 void GameWindow::wakeTimer() {
     if (isVisible() && !timer.isActive())
         timer.start();
+}
+
+// A shrinking tick's square waits for the compositor's next frame where it
+// paces them, so that no frame is committed that would never be shown.
+void GameWindow::paint(const FieldStep& step) {
+    const auto* square = std::get_if<RedSquare>(&step);
+    const bool shrinking = square && square->onWhite && model.phase() == GamePhase::Shrinking;
+    if (shrinking && pacedByCompositor) {
+        dueSquare = *square;
+        requestFrame();
+        return;
+    }
+    PaintFieldStep(*ui->field, step);
+    pictured = shrinking ? std::optional(square->side) : std::nullopt;
 }
 
 // A long name of wide letters would run past the window's edge: the status
@@ -211,7 +326,7 @@ void GameWindow::showStatus(const QString& text) {
 void GameWindow::render(const GameUpdate& update) {
     QStringList written;
     for (const FieldStep& step : update.field) {
-        PaintFieldStep(*ui->field, step);
+        paint(step);
         if (const QString text = FieldStepText(step); !text.isEmpty())
             written.append(text);
     }
