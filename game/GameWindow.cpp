@@ -3,6 +3,7 @@
 #include "dialogs/InputFields.h"
 #include "game/FieldPainter.h"
 #include "game/ScreenMoments.h"
+#include "game/X11FrameOrder.h"
 #include "model/GameTitle.h"
 #include "model/StatusTexts.h"
 #include "storage/Journal.h"
@@ -126,6 +127,8 @@ void GameWindow::showEvent(QShowEvent* event) {
         CentreOnScreen(this);
         timer.start();
         windowHandle()->installEventFilter(this);
+        if (!serverOrder)
+            serverOrder = X11FrameOrder::forWindow(*this, shownFrames);
     }
     QMainWindow::showEvent(event);
 }
@@ -207,15 +210,17 @@ void GameWindow::onFieldPressed() {
     press(EventClockNow());
 }
 
-// A click is judged at its own stamp, when that is on the frames' clock.
+// A click is judged at its own stamp: on X11 by the server's order of frames
+// and presses, elsewhere on the frames' clock when the stamp is on it.
 void GameWindow::onFieldClicked() {
     const auto stamp = EventTime(clickStamp);
-    press(OnTheFramesClock(stamp, EventClockNow()) ? std::optional(stamp) : std::nullopt);
+    if (serverOrder)
+        judge(serverOrder->sideAtPress(stamp));
+    else
+        press(OnTheFramesClock(stamp, EventClockNow()) ? std::optional(stamp) : std::nullopt);
 }
 
-// Without a moment, or before any frame known, the side the game has reached decides.
 void GameWindow::press(std::optional<EventTime> moment) {
-    const bool starting = model.phase() == GamePhase::ShowingFrame;
     if (moment && committed) {
         // A frame callback that arrived while the press waited: the
         // compositor sent it first, so that frame was on the screen by then.
@@ -223,10 +228,16 @@ void GameWindow::press(std::optional<EventTime> moment) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
         pressBeingJudged.reset();
     }
-    render(model.press(moment ? shownFrames.sideAt(*moment) : std::nullopt));
+    judge(moment ? shownFrames.sideAt(*moment) : std::nullopt);
+}
+
+// Without a side seen, the side the game has reached decides.
+void GameWindow::judge(std::optional<qint32> sideSeen) {
+    const bool starting = model.phase() == GamePhase::ShowingFrame;
+    render(model.press(sideSeen));
     if (starting && model.phase() == GamePhase::Shrinking) {
         shownFrames.clear();
-        onScreen.reset();
+        recorded.reset();
         shrinkingClock.start();
     }
     wakeTimer();
@@ -235,6 +246,11 @@ void GameWindow::press(std::optional<EventTime> moment) {
 bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ui->field && event->type() == QEvent::MouseButtonPress)
         clickStamp = static_cast<QInputEvent*>(event)->timestamp();
+    // The field's picture is about to be sent to the X server.
+    if (watched == ui->field && event->type() == QEvent::Paint && serverOrder && newSidePictured()) {
+        serverOrder->sending(*pictured);
+        recorded = pictured;
+    }
     if (watched == windowHandle() && event->type() == QEvent::UpdateRequest && frameRequested) {
         frameRequested = false;
         frameReady();
@@ -243,21 +259,19 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-// Unpaced, a picture is on the screen once the window system has taken it:
-// the update request syncs the window's backing store, which sends it.
-bool GameWindow::event(QEvent* event) {
-    const bool handled = QMainWindow::event(event);
-    if (event->type() == QEvent::UpdateRequest && !pacedByCompositor)
-        pictureReachedScreen();
-    return handled;
+bool GameWindow::newSidePictured() const {
+    return model.phase() == GamePhase::Shrinking && pictured && pictured != recorded;
 }
 
-void GameWindow::pictureReachedScreen() {
-    if (model.phase() != GamePhase::Shrinking || !pictured || pictured == onScreen)
-        return;
-    WaitForWindowSystem();
-    shownFrames.shown(*pictured, EventClockNow());
-    onScreen = pictured;
+// Neither paced nor on X11 (no window system to ask), a picture counts as
+// shown once the update request has synced the window's backing store.
+bool GameWindow::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::UpdateRequest && !pacedByCompositor && !serverOrder && newSidePictured()) {
+        shownFrames.shown(*pictured, EventClockNow());
+        recorded = pictured;
+    }
+    return handled;
 }
 
 // Paced: Qt delivers the window's update request when the compositor's frame
@@ -271,7 +285,7 @@ void GameWindow::frameReady() {
     }
     if (committed) {
         shownFrames.shown(*committed, pressBeingJudged.value_or(EventClockNow()));
-        onScreen = std::exchange(committed, std::nullopt);
+        recorded = std::exchange(committed, std::nullopt);
     }
     if (!dueSquare || pressBeingJudged)
         return;

@@ -8,7 +8,9 @@
 // While the red square shrinks, the window keeps the frames that reached the
 // screen and when, so that a press is judged by the square on the screen at
 // the press's own moment. Where the compositor paces the frames (Wayland), a
-// new side is painted only when the compositor is ready to show it.
+// new side is painted only when the compositor is ready to show it, and a
+// frame counts as shown once its frame callback is in; on X11 the server's
+// own order of frames and presses decides (X11FrameOrder).
 #include "model/FieldSteps.h"
 #include "model/Game.h"
 #include "model/ShownFrames.h"
@@ -20,6 +22,7 @@
 #include <optional>
 
 class FieldView;
+class X11FrameOrder;
 class Journal;
 class TextLabel;
 namespace Ui {
@@ -72,10 +75,11 @@ private:
     void render(const GameUpdate& update);
     void paint(const FieldStep& step);
     void press(std::optional<EventTime> moment);
+    void judge(std::optional<qint32> sideSeen);
+    bool newSidePictured() const;
     void onFieldClicked();
     void requestFrame();
     void frameReady();
-    void pictureReachedScreen();
     void settlePlayerName();
     void showStatus(const QString& text);
     void nameField(const QString& text);
@@ -93,9 +97,10 @@ private:
     ShownFrames shownFrames;
     // Since the press that started the shrinking, for the ticks due.
     QElapsedTimer shrinkingClock;
-    // The side the field's picture has, and the one last known on the screen.
+    // The side the field's picture has, and the one last put in the record
+    // (on X11: on its way there).
     std::optional<qint32> pictured;
-    std::optional<qint32> onScreen;
+    std::optional<qint32> recorded;
     // Paced: the side due at the next frame, the side committed and not yet
     // shown, and whether the window has asked for a frame.
     std::optional<RedSquare> dueSquare;
@@ -103,6 +108,8 @@ private:
     bool frameRequested = false;
     // Set while frame callbacks that came before a press are taken in.
     std::optional<EventTime> pressBeingJudged;
+    // On X11: frames and presses in the X server's order.
+    std::unique_ptr<X11FrameOrder> serverOrder;
     // The stamp of the last mouse press on the field.
     quint64 clickStamp = 0;
 };
