@@ -97,7 +97,7 @@ struct Case {
 int main(int argc, char** argv) {
     std::vector<std::pair<std::string, fs::path>> games = {{"this build", KVADROLA_PATH}};
     if (argc > 1)
-        games.push_back({std::string(argv[1]), fs::absolute(argv[1])});
+        games.push_back({"other build", fs::absolute(argv[1])});
     const std::string drivers = E2E_FOLDER;
     std::vector<Case> cases;
     for (int interval : {10, 20, 50}) {
@@ -109,6 +109,7 @@ int main(int argc, char** argv) {
     cases.push_back({"Wayland (sway 60 Hz)", drivers + "/wayland_frames.sh", VIRTUAL_POINTER_PATH, 10, true});
 
     const fs::path work = fs::temp_directory_path() / "kvadrola-bench-frames";
+    fs::create_directories(work);
     std::printf("Judged side against the side on the screen at the press (%d games a row; band %d-%d)\n", Games,
                 BandLow, BandHigh);
     std::printf("%-22s %-10s %4s %-14s %7s %9s %11s %13s %9s\n", "desktop", "clicks", "ms", "build", "read", "wrong",
@@ -147,6 +148,8 @@ int main(int argc, char** argv) {
         "goal: wrong (judged other than shown) 0 in every row, no flips (a visible win judged lost); commits/tick at "
         "most the screen's "
         "pace (60 Hz: 0.6 at 10 ms) with none unshown but the one a decision replaces\n");
+    if (games.size() > 1)
+        std::printf("other build: %s\n", games[1].second.c_str());
     std::printf("drivers' logs in %s\n", work.c_str());
     return failures == 0 ? 0 : 1;
 }
