@@ -2,11 +2,11 @@
 
 #include "dialogs/InputFields.h"
 #include "game/FieldPainter.h"
-#include "game/ScreenMoments.h"
 #include "game/X11FrameOrder.h"
 #include "model/GameTitle.h"
 #include "model/StatusTexts.h"
 #include "storage/Journal.h"
+#include "sys/EventClock.h"
 #include "ui/CentreOnScreen.h"
 #include "ui/ErrorGuard.h"
 #include "ui/Fonts.h"
