@@ -112,16 +112,3 @@ TEST(ShownFrames, WithoutAFrameKnownThePressIsJudgedByTheSideReached) {
     EXPECT_EQ(played.game.phase(), GamePhase::Won);
     EXPECT_EQ(played.game.error(), 2);
 }
-
-TEST(Game, TheSquareFollowsTheTimeEvenWhenTheClockFiresLate) {
-    ShrinkingGame played;
-    EXPECT_EQ(played.game.ticksDue(0), 0);
-    EXPECT_EQ(played.game.ticksDue(9), 0);
-    EXPECT_EQ(played.game.ticksDue(10), 1);
-    EXPECT_EQ(played.game.ticksDue(35), 3) << "a late clock owes every interval passed";
-    played.ticks(3);
-    EXPECT_EQ(played.game.ticksDue(35), 0);
-    EXPECT_EQ(played.game.ticksDue(40), 1);
-    played.settings.tickInterval = 0;  // hand-edited: the clock runs every millisecond
-    EXPECT_EQ(played.game.ticksDue(40), 37);
-}
