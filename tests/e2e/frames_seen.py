@@ -7,7 +7,8 @@ square is the first frame of a game (its side), a square ring the next ones
 (the outer side less twice the ring's width). The compositor's frame
 callbacks say when it rendered the surface (their time, the compositor's
 milliseconds); a render shows the last commit sent before it. The log's own
-time stamps are the wall clock: they are brought onto the compositor's clock
+time stamps are the wall clock (in microseconds that wrap at 2^32): they are
+brought onto the compositor's clock
 by the smallest gap between a callback's time and the moment it arrived.
 
 Prints, for every press made over a shown square, "press <stamp> shown
@@ -24,13 +25,23 @@ LINE = re.compile(r"^\[\s*(\d+)\.(\d+)\]\s+(->)?\s*([a-z_0-9]+)@(\d+)\.([a-z_]+)
 BUTTON_LEFT = 272
 
 
+# libwayland stamps its log in microseconds of 32 bits: they wrap every 71 minutes.
+WRAP_MS = 2**32 / 1000.0
+
+
 def read(path):
+    wraps = 0
+    last = None
     with open(path, encoding="utf-8", errors="replace") as log:
         for text in log:
             match = LINE.match(text)
             if match:
                 millis = int(match.group(1)) + int(match.group(2)) / 1000.0
-                yield millis, bool(match.group(3)), f"{match.group(4)}@{match.group(5)}", match.group(6), match.group(7)
+                if last is not None and millis < last - WRAP_MS / 2:
+                    wraps += 1
+                last = millis
+                yield millis + wraps * WRAP_MS, bool(match.group(3)), f"{match.group(4)}@{match.group(5)}", \
+                    match.group(6), match.group(7)
 
 
 def side_of(rects):
@@ -61,6 +72,9 @@ def main():
     offset = None  # log ms - compositor ms
     for millis, request, target, method, arguments in read(sys.argv[1]):
         values = [a.strip() for a in arguments.split(",")] if arguments else []
+        if request and "new id wl_callback@" in arguments and not (target.startswith("wl_surface@") and method == "frame"):
+            # A callback of another request (wl_display.sync) that took a frame callback's number.
+            callbacks.pop(arguments.split("new id ")[1].split(",")[0].strip(), None)
         if request and target.startswith("wl_surface@"):
             if method == "damage_buffer" or method == "damage":
                 damage.setdefault(target, []).append(tuple(int(v) for v in values))

@@ -1,24 +1,44 @@
 #!/usr/bin/env python3
-"""The side of the red square in a picture of the game's field (the menu bar
-above it may be in the picture): the longest run of pure red pixels in a row
-of the picture's lower half, below the texts of a decided game, where a row
-of the square runs its whole width clear of the blue frame. Reads what
-ImageMagick reads.
-    red_square.py <picture>
+"""The side of the red square in a picture of the game's field (binary PPM;
+the menu bar above the field may be in it): the longest run of pure red
+pixels in a row of the picture's lower half, below the texts of a decided
+game, where a row of the square runs its whole width clear of the blue frame.
+    red_square.py <picture.ppm>
 """
-import subprocess
 import sys
+
+RED = (255, 0, 0)
+
+
+def read_ppm(path):
+    with open(path, "rb") as picture:
+        data = picture.read()
+    fields = []
+    at = 0
+    while len(fields) < 4:
+        while data[at : at + 1].isspace():
+            at += 1
+        if data[at : at + 1] == b"#":
+            at = data.index(b"\n", at)
+            continue
+        end = at
+        while not data[end : end + 1].isspace():
+            end += 1
+        fields.append(data[at:end])
+        at = end
+    if fields[0] != b"P6" or fields[3] != b"255":
+        sys.exit(f"{path}: not a binary PPM of 8-bit samples")
+    return int(fields[1]), int(fields[2]), data[at + 1 :]
 
 
 def main():
-    width, height = map(int, subprocess.check_output(["identify", "-format", "%w %h", sys.argv[1]]).split())
-    pixels = subprocess.check_output(["convert", sys.argv[1], "-depth", "8", "rgb:-"])
+    width, height, pixels = read_ppm(sys.argv[1])
     longest = 0
     for row in range(height // 2, height):
-        run = 0
         line = pixels[row * width * 3 : (row + 1) * width * 3]
-        for x in range(0, len(line), 3):
-            run = run + 1 if line[x : x + 3] == b"\xff\x00\x00" else 0
+        run = 0
+        for red, green, blue in zip(line[0::3], line[1::3], line[2::3]):
+            run = run + 1 if (red, green, blue) == RED else 0
             longest = max(longest, run)
     print(longest)
 

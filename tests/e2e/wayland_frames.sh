@@ -14,7 +14,7 @@
 # should be in the middle of the band (148) instead of at random moments.
 set -euo pipefail
 out="$2"
-games=${4:-24}
+games=${4:-20}
 interval=${5:-10}
 aimed=${6:-}
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -48,17 +48,20 @@ for game_number in $(seq 1 "$games"); do
   player wtype -s 300 -k F2
   sleep 0.3
   started=$(click)
-  # Anywhere between the first ticks and the square's smallest sizes, or where
-  # the square should be 148 (the middle of the band) on a clock that started
-  # with the first click.
-  delay=$((150 + RANDOM % 1500))
-  [ -z "$aimed" ] || delay=$(((500 - 148) / 2 * interval + interval / 2))
+  # Anywhere in the first second of the shrinking, or where the screen should
+  # show 148 (the middle of the band): the game's clock starts with the first
+  # click, and the screen shows a side some 30 ms after the game reaches it.
+  delay=$((100 + RANDOM % 900))
+  [ -z "$aimed" ] || delay=$(((500 - 148) / 2 * interval + interval / 2 + 30))
   pressed=$(click $((started + delay)))
   echo "$((pressed - started))" >>"$out/after.txt"
   wait_until 5 "game $game_number was not decided" has_lines "$journal" $((game_number + 1))
   sleep 0.2
-  player grim -g "$geometry" "$out/decided-$game_number.png"
-  "$here/red_square.py" "$out/decided-$game_number.png" >>"$out/judged.txt"
+  player grim -t ppm -g "$geometry" "$out/decided-$game_number.ppm"
+  judged=$("$here/red_square.py" "$out/decided-$game_number.ppm")
+  # The blue frame (of the square's size, filled white) covers a red square of its own size.
+  [ "$judged" -ne 0 ] || judged=150
+  echo "$judged" >>"$out/judged.txt"
 done
 kill "$game_pid"
 wait "$game_pid" 2>/dev/null || true

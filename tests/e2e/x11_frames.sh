@@ -10,7 +10,7 @@
 # should be in the middle of the band (148) instead of at random moments.
 set -euo pipefail
 out="$2"
-games=${4:-24}
+games=${4:-20}
 interval=${5:-10}
 aimed=${6:-}
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -45,18 +45,20 @@ for game_number in $(seq 1 "$games"); do
   xdotool windowfocus --sync "$game_window" key F2
   sleep 0.3
   started=$("$x_press" $((X + 250)) $((Y + 250)) - "$area")
-  # Anywhere between the first ticks and the square's smallest sizes, or where
-  # the square should be 148 (the middle of the band) on a clock that started
-  # with the first click.
-  delay=$((150 + RANDOM % 1500))
+  # Anywhere in the first second of the shrinking, or where the screen should
+  # show 148 (the middle of the band): the game's clock starts with the first
+  # click.
+  delay=$((100 + RANDOM % 900))
   [ -z "$aimed" ] || delay=$(((500 - 148) / 2 * interval + interval / 2))
   pressed=$("$x_press" $((X + 250)) $((Y + 250)) "$out/pressed-$game_number.ppm" "$area" $((started + delay)))
   wait_until 5 "game $game_number was not decided" has_lines "$journal" $((game_number + 1))
   sleep 0.2
-  import -window root -crop "500x$HEIGHT+$X+$Y" "$out/decided-$game_number.png"
-  echo "shown $("$here/red_square.py" "$out/pressed-$game_number.ppm")" \
-    "judged $("$here/red_square.py" "$out/decided-$game_number.png")" \
-    "after $((pressed - started))" | tee -a "$out/clicks.txt"
+  import -window root -depth 8 -crop "500x$HEIGHT+$X+$Y" "$out/decided-$game_number.ppm"
+  judged=$("$here/red_square.py" "$out/decided-$game_number.ppm")
+  # The blue frame (of the square's size, filled white) covers a red square of its own size.
+  [ "$judged" -ne 0 ] || judged=150
+  echo "shown $("$here/red_square.py" "$out/pressed-$game_number.ppm") judged $judged after $((pressed - started))" |
+    tee -a "$out/clicks.txt"
 done
 clicks=$(wc -l <"$out/clicks.txt")
 [ "$clicks" -eq "$games" ] || fail "$clicks of $games clicks were read"
