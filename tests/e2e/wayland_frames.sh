@@ -14,18 +14,14 @@
 # should be in the middle of the band (148) instead of at random moments.
 set -euo pipefail
 out="$2"
-games=${4:-20}
-interval=${5:-10}
-aimed=${6:-}
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/helpers.sh"
+source "$here/frames_games.sh"
 source "$here/sway_session.sh"
 start_sway "$1" 'output HEADLESS-1 resolution 1280x1024'
 pointer="$out/virtual_pointer"
 install -m 755 "$3" "$pointer"
-cp1251() { printf '%s' "$1" | iconv -f utf-8 -t cp1251; }
-cp1251 $'[Программа: Квадрола]\r\n\r\n[Настройки пользователя программы]\r\ndlina=150\r\ndelta=2\r\ninterval='"$interval"$'\r\n' \
-  >"$out/game/Программа.ini"
+write_settings "$out/game/Программа.ini" "$interval"
 [ "$(id -u)" -ne 0 ] || chown "${KV_WAYLAND_USER:-nobody}" "$out/game/Программа.ini"
 journal="$out/game/История.txt"
 
@@ -48,20 +44,12 @@ for game_number in $(seq 1 "$games"); do
   player wtype -s 300 -k F2
   sleep 0.3
   started=$(click)
-  # Anywhere in the first second of the shrinking, or where the screen should
-  # show 148 (the middle of the band): the game's clock starts with the first
-  # click, and the screen shows a side some 30 ms after the game reaches it.
-  delay=$((100 + RANDOM % 900))
-  [ -z "$aimed" ] || delay=$(((500 - 148) / 2 * interval + interval / 2 + 30))
-  pressed=$(click $((started + delay)))
+  pressed=$(click $((started + $(click_delay "$interval" "$aimed" 30))))
   echo "$((pressed - started))" >>"$out/after.txt"
   wait_until 5 "game $game_number was not decided" has_lines "$journal" $((game_number + 1))
   sleep 0.2
   player grim -t ppm -g "$geometry" "$out/decided-$game_number.ppm"
-  judged=$("$here/red_square.py" "$out/decided-$game_number.ppm")
-  # The blue frame (of the square's size, filled white) covers a red square of its own size.
-  [ "$judged" -ne 0 ] || judged=150
-  echo "$judged" >>"$out/judged.txt"
+  judged_side "$out/decided-$game_number.ppm" >>"$out/judged.txt"
 done
 kill "$game_pid"
 wait "$game_pid" 2>/dev/null || true
@@ -69,9 +57,4 @@ wait "$game_pid" 2>/dev/null || true
 grep '^press' "$out/seen.txt" | awk '{ print $4 }' >"$out/shown.txt"
 paste -d' ' "$out/shown.txt" "$out/judged.txt" "$out/after.txt" |
   awk '{ print "shown", $1, "judged", $2, "after", $3 }' | tee "$out/clicks.txt"
-clicks=$(wc -l <"$out/clicks.txt")
-[ "$clicks" -eq "$games" ] || fail "$clicks of $games clicks were read"
-# "a/b": a frame was shown in the press's own millisecond, so either was on the screen.
-mismatched=$(awk '{ n = split($2, seen, "/"); ok = 0; for (i = 1; i <= n; i++) if (seen[i] == $4) ok = 1 } !ok' \
-  "$out/clicks.txt" | wc -l)
-[ "$mismatched" -eq 0 ] || fail "$mismatched of $games clicks were judged by another square than the one on the screen"
+check_clicks "$out/clicks.txt" "$games"

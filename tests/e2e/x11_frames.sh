@@ -10,18 +10,14 @@
 # should be in the middle of the band (148) instead of at random moments.
 set -euo pipefail
 out="$2"
-games=${4:-20}
-interval=${5:-10}
-aimed=${6:-}
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/helpers.sh"
+source "$here/frames_games.sh"
 rm -rf "$out"
 mkdir -p "$out/game"
 cp "$1" "$out/game/kvadrola"
 x_press="$3"
-cp1251() { printf '%s' "$1" | iconv -f utf-8 -t cp1251; }
-cp1251 $'[Программа: Квадрола]\r\n\r\n[Настройки пользователя программы]\r\ndlina=150\r\ndelta=2\r\ninterval='"$interval"$'\r\n' \
-  >"$out/game/Программа.ini"
+write_settings "$out/game/Программа.ini" "$interval"
 journal="$out/game/История.txt"
 start_xvfb
 game_pid=""
@@ -45,24 +41,13 @@ for game_number in $(seq 1 "$games"); do
   xdotool windowfocus --sync "$game_window" key F2
   sleep 0.3
   started=$("$x_press" $((X + 250)) $((Y + 250)) - "$area")
-  # Anywhere in the first second of the shrinking, or where the screen should
-  # show 148 (the middle of the band): the game's clock starts with the first
-  # click.
-  delay=$((100 + RANDOM % 900))
-  [ -z "$aimed" ] || delay=$(((500 - 148) / 2 * interval + interval / 2))
-  pressed=$("$x_press" $((X + 250)) $((Y + 250)) "$out/pressed-$game_number.ppm" "$area" $((started + delay)))
+  at=$((started + $(click_delay "$interval" "$aimed" 0)))
+  pressed=$("$x_press" $((X + 250)) $((Y + 250)) "$out/pressed-$game_number.ppm" "$area" "$at")
   wait_until 5 "game $game_number was not decided" has_lines "$journal" $((game_number + 1))
   sleep 0.2
   import -window root -depth 8 -crop "500x$HEIGHT+$X+$Y" "$out/decided-$game_number.ppm"
-  judged=$("$here/red_square.py" "$out/decided-$game_number.ppm")
-  # The blue frame (of the square's size, filled white) covers a red square of its own size.
-  [ "$judged" -ne 0 ] || judged=150
-  echo "shown $("$here/red_square.py" "$out/pressed-$game_number.ppm") judged $judged after $((pressed - started))" |
+  echo "shown $("$here/red_square.py" "$out/pressed-$game_number.ppm")" \
+    "judged $(judged_side "$out/decided-$game_number.ppm") after $((pressed - started))" |
     tee -a "$out/clicks.txt"
 done
-clicks=$(wc -l <"$out/clicks.txt")
-[ "$clicks" -eq "$games" ] || fail "$clicks of $games clicks were read"
-# "a/b": a frame was shown in the press's own millisecond, so either was on the screen.
-mismatched=$(awk '{ n = split($2, seen, "/"); ok = 0; for (i = 1; i <= n; i++) if (seen[i] == $4) ok = 1 } !ok' \
-  "$out/clicks.txt" | wc -l)
-[ "$mismatched" -eq 0 ] || fail "$mismatched of $games clicks were judged by another square than the one on the screen"
+check_clicks "$out/clicks.txt" "$games"

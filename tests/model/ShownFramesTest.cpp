@@ -88,12 +88,11 @@ TEST(ShownFrames, TheGameJudgesTheSideShownAtThePressNotTheSideReachedSince) {
     for (const auto& c : cases) {
         ShrinkingGame played;
         ShownFrames frames;
-        played.ticks(176);
-        frames.shown(played.game.redSide(), 2000);
-        played.ticks(1);
-        frames.shown(played.game.redSide(), 2010);
-        played.ticks(1);
-        frames.shown(played.game.redSide(), 2020);
+        played.ticks(175);
+        for (const EventTime shownAt : {2000u, 2010u, 2020u}) {
+            played.ticks(1);
+            frames.shown(played.game.redSide(), shownAt);
+        }
         ASSERT_EQ(played.game.redSide(), 144);
         const GameUpdate decided = played.game.press(frames.sideAt(c.press));
         EXPECT_EQ(played.game.phase(), c.phase) << c.what;
