@@ -6,14 +6,16 @@ Each commit of the surface under the pointer is read by its damage: a solid
 square is the first frame of a game (its side), a square ring the next ones
 (the outer side less twice the ring's width). The compositor's frame
 callbacks say when it rendered the surface (their time, the compositor's
-milliseconds); a render shows the last commit sent before it. The log's own
-time stamps are the wall clock (in microseconds that wrap at 2^32): they are
-brought onto the compositor's clock
-by the smallest gap between a callback's time and the moment it arrived.
+milliseconds); a render shows the last commit sent before it, and at least
+the commit that asked for its callback. The log's own time stamps are the
+wall clock (in microseconds that wrap at 2^32): they are brought onto the
+compositor's clock by the smallest gap between a callback's time and the
+moment it arrived.
 
 Prints, for every press made over a shown square, "press <stamp> shown
 <side>" ("<side>/<side>" when a frame was shown in the press's own
-millisecond: either may have been on the screen at the press), then
+millisecond: either may have been on the screen at the press; a render
+that shows something else, a decided game, ends the run), then
 "commits <n> presented <n> first <ms> last <ms>" for the commits of the
 pressed surfaces that carry a square (their span on the compositor's clock).
     frames_seen.py <log>
@@ -66,8 +68,9 @@ def main():
     focus = None
     damage = {}
     callbacks = {}  # callback -> surface
+    asked = {}  # surface -> callbacks asked for with its next commit
     commits = {}  # surface -> [(log ms, side)]
-    renders = {}  # surface -> [compositor ms]
+    renders = {}  # surface -> [(compositor ms, index of the commit that asked for the callback)]
     presses = []  # (surface, stamp)
     offset = None  # log ms - compositor ms
     for millis, request, target, method, arguments in read(sys.argv[1]):
@@ -79,12 +82,16 @@ def main():
             if method == "damage_buffer" or method == "damage":
                 damage.setdefault(target, []).append(tuple(int(v) for v in values))
             elif method == "frame":
-                callbacks[values[0].split()[-1]] = target
+                asked.setdefault(target, []).append(values[0].split()[-1])
             elif method == "commit":
-                commits.setdefault(target, []).append((millis, side_of(damage.pop(target, []))))
+                sent = commits.setdefault(target, [])
+                for callback in asked.pop(target, []):
+                    callbacks[callback] = (target, len(sent))
+                sent.append((millis, side_of(damage.pop(target, []))))
         elif not request and target.startswith("wl_callback@") and method == "done" and target in callbacks:
+            surface, index = callbacks.pop(target)
             shown = int(values[0])
-            renders.setdefault(callbacks.pop(target), []).append(shown)
+            renders.setdefault(surface, []).append((shown, index))
             gap = millis - shown
             offset = gap if offset is None else min(offset, gap)
         elif not request and target.startswith("wl_pointer@"):
@@ -95,29 +102,27 @@ def main():
     if offset is None:
         sys.exit("no frame callback in the log")
 
-    # The squares' commits on the compositor's clock, in runs of one game each.
-    shown_sides = {}  # surface -> [(render ms, side)]
+    # A render shows the last commit sent before it: by the clocks, and at
+    # least the commit that asked for its callback (the callback's time is in
+    # whole milliseconds, and may read earlier than a commit just before it).
+    shown_sides = {}  # surface -> [(render ms, side or None)]
     counted = presented = 0
     first = last = None
     for surface in {surface for surface, _ in presses}:
         frames = [(ms - offset, side) for ms, side in commits.get(surface, [])]
-        times = sorted(renders.get(surface, []))
         screen = []
+        shown = set()
+        for render, asker in sorted(renders.get(surface, [])):
+            index = max([asker] + [i for i, (at, _) in enumerate(frames) if at <= render])
+            screen.append((render, frames[index][1]))
+            shown.add(index)
         for i, (at, side) in enumerate(frames):
-            if side is None:
-                continue
-            counted += 1
-            first = at if first is None else min(first, at)
-            last = at if last is None else max(last, at)
-            following = frames[i + 1][0] if i + 1 < len(frames) else float("inf")
-            render = next((t for t in times if t >= at), None)
-            if render is not None and render < following:
-                presented += 1
-                screen.append((render, side))
-            # A commit that is not a square's (the decision) ends what the screen shows of the game.
-            if i + 1 < len(frames) and frames[i + 1][1] is None:
-                screen.append((following, None))
-        shown_sides[surface] = sorted(screen, key=lambda item: item[0])
+            if side is not None:
+                counted += 1
+                presented += i in shown
+                first = at if first is None else min(first, at)
+                last = at if last is None else max(last, at)
+        shown_sides[surface] = screen
     for surface, stamp in presses:
         before = [(at, side) for at, side in shown_sides.get(surface, []) if at <= stamp]
         if not before or before[-1][1] is None:
