@@ -2,9 +2,11 @@
 
 #include "dialogs/NamePrompt.h"
 #include "game/FieldPainter.h"
+#include "game/X11FrameOrder.h"
 #include "model/GameTitle.h"
 #include "model/StatusTexts.h"
 #include "storage/Journal.h"
+#include "sys/EventClock.h"
 #include "ui/Boxes.h"
 #include "ui/Texts.h"
 #include "ui/WindowRules.h"
@@ -13,9 +15,12 @@
 #include "util/Numbers.h"
 
 #include <QCursor>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QShortcut>
 #include <QShowEvent>
+#include <QWindow>
+#include <utility>
 
 namespace {
 
@@ -30,7 +35,11 @@ void SetTextColour(QWidget* control, const QColor& colour) {
 }  // namespace
 
 GameWindow::GameWindow(const GameSettings& settings, Journal& journalFile, QWidget* parent)
-    : QMainWindow(parent), ui(std::make_unique<Ui::GameWindow>()), model(settings), journal(journalFile) {
+    : QMainWindow(parent),
+      ui(std::make_unique<Ui::GameWindow>()),
+      model(settings),
+      journal(journalFile),
+      pacedByCompositor(QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
     ui->setupUi(this);
     applyDesignedLook();
     setWindowTitle(GameTitle());
@@ -39,6 +48,7 @@ GameWindow::GameWindow(const GameSettings& settings, Journal& journalFile, QWidg
     // The field has the keyboard, so a screen reader follows what it shows.
     ui->field->setFocusPolicy(Qt::StrongFocus);
     ui->field->setFocus();
+    ui->field->installEventFilter(this);
     model.setFieldWidth(ui->field->width());
     timer.setTimerType(Qt::PreciseTimer);
     timer.setInterval(Game::IdleInterval);
@@ -88,7 +98,7 @@ void GameWindow::connectHandlers() {
             Qt::QueuedConnection);
     connect(ui->languageAction, &QAction::triggered, this, Handler(this, &GameWindow::chooseLanguage),
             Qt::QueuedConnection);
-    connect(ui->field, &FieldView::pressed, this, Handler(this, &GameWindow::onFieldPressed));
+    connect(ui->field, &FieldView::pressed, this, Handler(this, &GameWindow::onFieldClicked));
     // The click without a mouse: only while this window is active, so never
     // under a dialog; a held key clicks once.
     for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
@@ -114,6 +124,9 @@ void GameWindow::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
         CentreOnScreen(this);
         timer.start();
+        windowHandle()->installEventFilter(this);
+        if (!serverOrder)
+            serverOrder = X11FrameOrder::forWindow(*this, shownFrames);
     }
     QMainWindow::showEvent(event);
 }
@@ -177,7 +190,14 @@ void GameWindow::onTick() {
         settlePlayerName();
         timer.start();
     }
-    render(model.tick());
+    if (model.phase() != GamePhase::Shrinking) {
+        render(model.tick());
+        return;
+    }
+    // The square follows the time: a clock that fired late plays every tick due.
+    const qint64 ticks = qMax<qint64>(1, model.ticksDue(shrinkingClock.elapsed()));
+    for (qint64 i = 0; i < ticks && model.phase() == GamePhase::Shrinking; ++i)
+        render(model.tick());
 }
 
 void GameWindow::settlePlayerName() {
@@ -185,14 +205,123 @@ void GameWindow::settlePlayerName() {
 }
 
 void GameWindow::onFieldPressed() {
-    render(model.press());
+    press(EventClockNow());
+}
+
+// A click is judged at its own stamp: on X11 by the server's order of frames
+// and presses, elsewhere on the frames' clock when the stamp is on it.
+void GameWindow::onFieldClicked() {
+    const auto stamp = EventTime(clickStamp);
+    if (serverOrder)
+        judge(serverOrder->sideAtPress(stamp));
+    else
+        press(OnTheFramesClock(stamp, EventClockNow()) ? std::optional(stamp) : std::nullopt);
+}
+
+void GameWindow::press(std::optional<EventTime> moment) {
+    if (moment && committed) {
+        // A frame callback that arrived while the press waited: the
+        // compositor sent it first, so that frame was on the screen by then.
+        pressBeingJudged = moment;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        pressBeingJudged.reset();
+    }
+    judge(moment ? shownFrames.sideAt(*moment) : std::nullopt);
+}
+
+// Without a side seen, the side the game has reached decides.
+void GameWindow::judge(std::optional<qint32> sideSeen) {
+    const bool starting = model.phase() == GamePhase::ShowingFrame;
+    render(model.press(sideSeen));
+    if (starting && model.phase() == GamePhase::Shrinking) {
+        shownFrames.clear();
+        recorded.reset();
+        shrinkingClock.start();
+    }
     wakeTimer();
+}
+
+bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui->field && event->type() == QEvent::MouseButtonPress)
+        clickStamp = static_cast<QInputEvent*>(event)->timestamp();
+    // The field's picture is about to be sent to the X server.
+    if (watched == ui->field && event->type() == QEvent::Paint && serverOrder && newSidePictured()) {
+        serverOrder->sending(*pictured);
+        recorded = pictured;
+    }
+    if (watched == windowHandle() && event->type() == QEvent::UpdateRequest && frameRequested) {
+        frameRequested = false;
+        frameReady();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool GameWindow::newSidePictured() const {
+    return model.phase() == GamePhase::Shrinking && pictured && pictured != recorded;
+}
+
+// Neither paced nor on X11 (no window system to ask), a picture counts as
+// shown once the update request has synced the window's backing store.
+bool GameWindow::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::UpdateRequest && !pacedByCompositor && !serverOrder && newSidePictured()) {
+        shownFrames.shown(*pictured, EventClockNow());
+        recorded = pictured;
+    }
+    return handled;
+}
+
+// Paced: Qt delivers the window's update request when the compositor's frame
+// callback says the frame committed last has been shown, so it is on the
+// screen by now; the side due goes with the next frame, committed at once.
+void GameWindow::frameReady() {
+    if (model.phase() != GamePhase::Shrinking) {
+        dueSquare.reset();
+        committed.reset();
+        return;
+    }
+    if (committed) {
+        shownFrames.shown(*committed, pressBeingJudged.value_or(EventClockNow()));
+        recorded = std::exchange(committed, std::nullopt);
+    }
+    if (!dueSquare || pressBeingJudged)
+        return;
+    PaintFieldStep(*ui->field, *dueSquare);
+    pictured = dueSquare->side;
+    dueSquare.reset();
+    QEvent sync(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(this, &sync);
+    committed = pictured;
+    // Asked for only to learn when this frame is shown.
+    requestFrame();
+}
+
+void GameWindow::requestFrame() {
+    if (frameRequested || !windowHandle())
+        return;
+    frameRequested = true;
+    windowHandle()->requestUpdate();
 }
 
 // A running timer keeps its rhythm: the shrinking's ticks are not shifted by a press.
 void GameWindow::wakeTimer() {
     if (isVisible() && !timer.isActive())
         timer.start();
+}
+
+// A shrinking tick's square waits for the compositor's next frame where it
+// paces them, so that no frame is committed that would never be shown.
+void GameWindow::paint(const FieldStep& step) {
+    const auto* square = std::get_if<RedSquare>(&step);
+    const bool shrinking = square && square->onWhite && model.phase() == GamePhase::Shrinking;
+    if (shrinking && pacedByCompositor) {
+        dueSquare = *square;
+        requestFrame();
+        return;
+    }
+    PaintFieldStep(*ui->field, step);
+    pictured = shrinking ? std::optional(square->side) : std::nullopt;
 }
 
 // A long name of wide letters would run past the window's edge: the status
@@ -209,7 +338,7 @@ void GameWindow::showStatus(const QString& text) {
 void GameWindow::render(const GameUpdate& update) {
     QStringList written;
     for (const FieldStep& step : update.field) {
-        PaintFieldStep(*ui->field, step);
+        paint(step);
         if (const QString text = FieldStepText(step); !text.isEmpty())
             written.append(text);
     }

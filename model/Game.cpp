@@ -44,9 +44,11 @@ GameUpdate Game::tick() {
     }
     if (currentPhase == GamePhase::Shrinking) {
         red -= 2;
-        update.field.append(RedSquare{red, true});
+        ++shrinkingTicks;
         if (red <= AutoPressSize)
-            decide(update);
+            decide(update, red);
+        else
+            update.field.append(RedSquare{red, true});
         update.status = GamePhase::Shrinking;
     }
     if (currentPhase == GamePhase::Won) {
@@ -62,32 +64,40 @@ GameUpdate Game::tick() {
     return update;
 }
 
-GameUpdate Game::press() {
+GameUpdate Game::press(std::optional<qint32> sideSeen) {
     GameUpdate update;
     if (currentPhase == GamePhase::ShowingFrame)
         startShrinking(update);
     else if (currentPhase == GamePhase::Shrinking)
-        decide(update);
+        decide(update, sideSeen.value_or(red));
     return update;
+}
+
+qint64 Game::ticksDue(qint64 elapsedMs) const {
+    return elapsedMs / qMax(settings.tickInterval, 1) - shrinkingTicks;
 }
 
 void Game::startShrinking(GameUpdate& update) {
     update.field.append(WipeField{});
     currentPhase = GamePhase::Shrinking;
     red = fieldWidth;
+    shrinkingTicks = 0;
     update.tickInterval = settings.tickInterval;
     update.pointerToWindowCorner = true;
 }
 
 // Won when the red square's edge falls on the blue band: S - band <= R <= S.
-// The arithmetic is 64-bit so that sizes from a hand-edited settings file
-// cannot overflow; the error shown and logged is the 32-bit result.
-void Game::decide(GameUpdate& update) {
+// The decided picture shows the side judged, whatever side the field had
+// reached since. The arithmetic is 64-bit so that sizes from a hand-edited
+// settings file cannot overflow; the error shown and logged is the 32-bit
+// result.
+void Game::decide(GameUpdate& update, qint32 side) {
     const qint32 square = settings.squareSize;
+    update.field.append(RedSquare{side, true});
     update.field.append(BlueFrame{square, settings.frameWidth});
-    if (red < square)
-        update.field.append(RedSquare{red, false});
-    const qint64 shortfall = qint64(square) - red;
+    if (side < square)
+        update.field.append(RedSquare{side, false});
+    const qint64 shortfall = qint64(square) - side;
     const qint64 band = WinBand(settings);
     if (shortfall < 0 || shortfall > band) {
         currentPhase = GamePhase::Lost;

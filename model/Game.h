@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <optional>
 
 // How far below the blue square's side the red square's side may be and still
 // win: twice the frame's width (no win at all when negative). 64-bit, so that
@@ -48,20 +49,27 @@ public:
     // Each phase is tested anew, so a tick that changes the phase also does
     // the new phase's work.
     GameUpdate tick();
-    // A press on the field: starts the shrinking, or decides the game.
-    GameUpdate press();
+    // A press on the field: starts the shrinking, or decides the game by the
+    // red square's side the player saw at the press, when the window knows
+    // it, else by the side as it last was.
+    GameUpdate press(std::optional<qint32> sideSeen = std::nullopt);
+    // How many shrinking ticks are due `elapsedMs` after the shrinking began
+    // and not yet played: the square follows the time, 2 px every interval,
+    // even when the clock fires late.
+    qint64 ticksDue(qint64 elapsedMs) const;
 
     // The period of the game clock outside the shrinking.
     static constexpr qint32 IdleInterval = 100;
 
 private:
     void startShrinking(GameUpdate& update);
-    void decide(GameUpdate& update);
+    void decide(GameUpdate& update, qint32 side);
 
     const GameSettings& settings;
     qint32 fieldWidth = 0;
     GamePhase currentPhase = GamePhase::Idle;
     qint32 red = 0;
+    qint64 shrinkingTicks = 0;
     qint32 decidedError = 0;
     QString name;
 };

@@ -29,7 +29,7 @@ case "${1:-}" in
     packages+=(
       dpkg-dev libgtest-dev
       xvfb xdotool x11-utils x11-xkb-utils imagemagick xclip locales-all strace
-      dbus-daemon at-spi2-core python3-pyatspi sway wtype grim jq libwayland-dev
+      dbus-daemon at-spi2-core python3-pyatspi sway wtype grim jq libwayland-dev libxcb-xtest0-dev
       clang libclang-rt-14-dev clang-format
       desktop-file-utils appstream lintian man-db tesseract-ocr tesseract-ocr-rus
     )

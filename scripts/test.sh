@@ -21,7 +21,7 @@ phase build quietly env KV_WARNINGS_AS_ERRORS=ON scripts/build.sh
 phase layering scripts/check-layers.sh
 phase format scripts/check-format.sh
 phase suite run_ctest --test-dir build -j2 -E '^(EndToEnd|HighDensityScreen)\.'
-phase end-to-end run_ctest --test-dir build -R '^EndToEnd\.(PlayGame|PlayerFiles)$'
+phase end-to-end run_ctest --test-dir build -R '^EndToEnd\.(PlayGame|PlayerFiles|ShownSquare)$'
 # A game replayed after lost keys passes, but is not kept quiet.
 cat build/e2e/replayed.txt 2>/dev/null || true
 phase "wayland end-to-end" run_ctest --test-dir build -R '^EndToEnd\.Wayland'

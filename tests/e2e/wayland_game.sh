@@ -42,7 +42,7 @@ click_in() {
   x=${at%%,*}
   y=${at#*,}
   y=${y%% *}
-  player "$pointer" 1280x1024 $((x + $2)) $((y + $3))
+  player "$pointer" 1280x1024 $((x + $2)) $((y + $3)) >/dev/null
 }
 focused() { [ "$(player swaymsg -t get_tree | jq -r 'first(.. | objects | select(.focused? == true)) | .name')" = "$1" ]; }
 # The cursor the game last set: "hidden", or "shown" with a picture.

@@ -109,6 +109,22 @@ TEST(Game, TheTickThatPressesItselfDrawsTheDecisionAndTheResultAtOnce) {
     EXPECT_TRUE(last.fieldSettled) << "the result is drawn: nothing is left for the clock";
 }
 
+TEST(Game, TheSquareFollowsTheTimeEvenWhenTheClockFiresLate) {
+    GameSettings settings{150, 5, 10};
+    Played played(settings);
+    played.startShrinking();
+    EXPECT_EQ(played.game.ticksDue(0), 0);
+    EXPECT_EQ(played.game.ticksDue(9), 0);
+    EXPECT_EQ(played.game.ticksDue(10), 1);
+    EXPECT_EQ(played.game.ticksDue(35), 3) << "a late clock owes every interval passed";
+    for (int i = 0; i < 3; ++i)
+        played.tick();
+    EXPECT_EQ(played.game.ticksDue(35), 0);
+    EXPECT_EQ(played.game.ticksDue(40), 1);
+    settings.tickInterval = 0;  // hand-edited: the clock runs every millisecond
+    EXPECT_EQ(played.game.ticksDue(40), 37);
+}
+
 TEST(Game, EachPhaseTicksItsOwnPictureAndStatus) {
     GameSettings settings{150, 5, 40};
     Played played(settings);

@@ -1,7 +1,9 @@
 // A pointer for the Wayland end-to-end game, made through wlroots' virtual
 // pointer protocol: moves the seat's pointer to a point of the output layout
-// and clicks the left button there.
-//   virtual_pointer <layout width>x<layout height> <x> <y>
+// and clicks the left button there, at once or when the monotonic clock reads
+// <press at> (ms); prints the press's time stamp (ms of the monotonic clock,
+// which is how it reaches the client under the pointer).
+//   virtual_pointer <layout width>x<layout height> <x> <y> [<press at>]
 #include <linux/input-event-codes.h>
 #include <stdint.h>
 #include <stdio.h>
@@ -48,15 +50,24 @@ static void Settle(struct wl_display* display) {
     nanosleep(&pause, NULL);
 }
 
+static void SleepUntil(uint32_t milliseconds) {
+    const int32_t left = (int32_t)(milliseconds - NowMilliseconds());
+    if (left <= 0)
+        return;
+    const struct timespec pause = {left / 1000, (left % 1000) * 1000 * 1000};
+    nanosleep(&pause, NULL);
+}
+
 static int Usage(void) {
-    fputs("usage: virtual_pointer <width>x<height> <x> <y>\n", stderr);
+    fputs("usage: virtual_pointer <width>x<height> <x> <y> [<press at, ms>]\n", stderr);
     return 2;
 }
 
 int main(int argc, char** argv) {
-    unsigned width, height, x, y;
-    if (argc != 4 || sscanf(argv[1], "%ux%u", &width, &height) != 2 || sscanf(argv[2], "%u", &x) != 1 ||
-        sscanf(argv[3], "%u", &y) != 1 || x >= width || y >= height)
+    unsigned width, height, x, y, pressAt = 0;
+    if ((argc != 4 && argc != 5) || sscanf(argv[1], "%ux%u", &width, &height) != 2 || sscanf(argv[2], "%u", &x) != 1 ||
+        sscanf(argv[3], "%u", &y) != 1 || x >= width || y >= height ||
+        (argc == 5 && sscanf(argv[4], "%u", &pressAt) != 1))
         return Usage();
 
     struct wl_display* display = wl_display_connect(NULL);
@@ -76,7 +87,10 @@ int main(int argc, char** argv) {
     zwlr_virtual_pointer_v1_motion_absolute(pointer, NowMilliseconds(), x, y, width, height);
     zwlr_virtual_pointer_v1_frame(pointer);
     Settle(display);
-    zwlr_virtual_pointer_v1_button(pointer, NowMilliseconds(), BTN_LEFT, WL_POINTER_BUTTON_STATE_PRESSED);
+    if (argc == 5)
+        SleepUntil(pressAt);
+    const uint32_t pressed = NowMilliseconds();
+    zwlr_virtual_pointer_v1_button(pointer, pressed, BTN_LEFT, WL_POINTER_BUTTON_STATE_PRESSED);
     zwlr_virtual_pointer_v1_frame(pointer);
     Settle(display);
     zwlr_virtual_pointer_v1_button(pointer, NowMilliseconds(), BTN_LEFT, WL_POINTER_BUTTON_STATE_RELEASED);
@@ -87,6 +101,7 @@ int main(int argc, char** argv) {
     zwlr_virtual_pointer_manager_v1_destroy(manager);
     const int failed = wl_display_roundtrip(display) < 0;
     wl_display_disconnect(display);
+    printf("%u\n", pressed);
     if (failed) {
         fputs("virtual_pointer: the compositor closed the connection\n", stderr);
         return 1;
