@@ -7,7 +7,12 @@
 
 const QString SettingsFile::FileName = QStringLiteral("Программа.ini");
 
-SettingsFile::SettingsFile(const std::optional<QString>& folder) : filePath(PathInFolder(folder, FileName)) {}
+SettingsFile::SettingsFile(const std::optional<QString>& folder)
+    : filePath(PathInFolder(folder, FileName)), writes([this] { return TryWriteLineFile(fileLines, filePath); }) {}
+
+SettingsFile::~SettingsFile() {
+    writes.finish();
+}
 
 void SettingsFile::load() {
     QStringList read;
@@ -30,5 +35,6 @@ void SettingsFile::save(const GameSettings& settings) {
     SetKeyValue(fileLines, KeySquareSize, QString::number(settings.squareSize));
     SetKeyValue(fileLines, KeyFrameWidth, QString::number(settings.frameWidth));
     SetKeyValue(fileLines, KeyTickInterval, QString::number(settings.tickInterval));
-    WriteLineFile(fileLines, filePath);
+    if (!filePath.isEmpty())
+        writes.request();
 }
