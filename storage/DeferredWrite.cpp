@@ -55,14 +55,12 @@ void DeferredWrite::attemptWhileStuck() {
 void DeferredWrite::written() {
     retry.stop();
     state = State::Written;
-    failureSignalled = false;
 }
 
 void DeferredWrite::stuck() {
     state = State::Stuck;
     retry.start(StuckRetryMs);
-    if (!std::exchange(failureSignalled, true))
-        emit failed();
+    emit failed();
 }
 
 void DeferredWrite::finish() {

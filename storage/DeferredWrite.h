@@ -4,7 +4,7 @@
 // again from the event loop after the pauses of storage/Attempts. When those
 // attempts run out, or the file refuses the write, it stays pending and is
 // tried again once a second and whenever more is asked for; `failed` is then
-// signalled, once until a write succeeds again. Nothing is shown here: the
+// signalled, once: again only after a write has succeeded since. Nothing is shown here: the
 // windows say so.
 #include "sys/FileOutcome.h"
 
@@ -47,5 +47,4 @@ private:
     QTimer retry;
     State state = State::Written;
     int heldAttempts = 0;
-    bool failureSignalled = false;
 };
