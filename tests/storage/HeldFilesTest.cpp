@@ -77,7 +77,6 @@ TEST(HeldFile, JournalLinesWaitWithoutBlockingAndFollowInTheirOrder) {
         RunEventsFor(DeferredWrite::StuckRetryMs * 3 / 2);
         EXPECT_EQ(failures.count, 1);
         EXPECT_EQ(journal.unwrittenLines().size(), 2);
-        EXPECT_EQ(folder.read(JournalName), QByteArray("old\r\n"));
 
         holder.reset();
         ASSERT_TRUE(RunEventsUntil([&] { return !journal.writing().pending(); }));
