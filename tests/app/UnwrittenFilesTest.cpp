@@ -6,33 +6,19 @@
 #include "model/GameTitle.h"
 #include "storage/JournalLines.h"
 #include "support/Modal.h"
+#include "support/RunEvents.h"
 #include "support/TempFolder.h"
 #include "util/Cp1251.h"
 
 #include <gtest/gtest.h>
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QThread>
-#include <functional>
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 namespace {
-
-bool RunEventsUntil(const std::function<bool()>& condition, int milliseconds = 30000) {
-    const QDeadlineTimer deadline(milliseconds);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QThread::msleep(1);
-        QCoreApplication::processEvents();
-    }
-    return true;
-}
 
 // Another process's lock on the file, as far as the game can tell: a lock of
 // an open file of our own, which the game's own opening does not share.
@@ -84,7 +70,7 @@ TEST(UnwrittenFiles, EachHeldFileIsReportedOnceAndWrittenWhenFree) {
     ASSERT_TRUE(RunEventsUntil([&] { return shown.size() == 2; }));
     // Applied again while both are still held: nothing more is said.
     dialog.apply();
-    RunEventsUntil([] { return false; }, 2500);
+    RunEventsFor(2500);
     shown.sort();
     EXPECT_EQ(shown, QStringList({JournalUnwrittenMessage() + '.', SettingsUnwrittenMessage() + '.'}));
     EXPECT_EQ(folder.read(journal), QByteArray());

@@ -9,15 +9,12 @@
 #include "storage/JournalLines.h"
 #include "storage/SettingsFile.h"
 #include "support/QtPrinting.h"
+#include "support/RunEvents.h"
 #include "support/TempFolder.h"
 #include "util/Cp1251.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
-#include <QDeadlineTimer>
 #include <QDir>
-#include <QThread>
-#include <functional>
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -25,25 +22,6 @@
 namespace {
 
 const QString JournalName = QStringLiteral("История.txt");
-
-// Runs the event loop until `condition` holds; false when a minute passes
-// first (Wine starts processes and opens files slowly).
-bool RunEventsUntil(const std::function<bool()>& condition) {
-    const QDeadlineTimer deadline(60000);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QThread::msleep(1);
-        QCoreApplication::processEvents();
-    }
-    return true;
-}
-
-// Runs the event loop for a while, the write's slow retries included.
-void RunEventsFor(int milliseconds) {
-    const QDeadlineTimer deadline(milliseconds);
-    RunEventsUntil([&] { return deadline.hasExpired(); });
-}
 
 QByteArray LineBytes(const JournalEvent& event) {
     return ToCp1251(JournalLineText(event, QDateTime(), QChar(':'))) + "\r\n";
