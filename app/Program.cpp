@@ -3,6 +3,7 @@
 #include "app/GameIcon.h"
 #include "app/NoFilesNotice.h"
 #include "app/SplashWindow.h"
+#include "app/UnwrittenFilesNotice.h"
 #include "author/KeySequenceWatcher.h"
 #include "dialogs/HelpWindow.h"
 #include "dialogs/LanguageDialog.h"
@@ -44,6 +45,7 @@ Program::Program(const std::optional<QString>& folder) : settingsFile(folder), j
     if (folder)
         RemoveAbandonedTemporaryFiles(*folder);
     loadFiles();
+    ReportUnwrittenFiles(this, settingsFile, journal);
     // The splash asks for the game window only when its three seconds are up.
     splash = std::make_unique<SplashWindow>([this]() -> QWidget& { return gameWindow(); });
     ReportFirstPaint(splash.get());

@@ -4,7 +4,7 @@
 # them); with "package" also what building the Debian package needs; with
 # "windows" also what building the Windows version, its installer, and running
 # its suites, its installer and its game under Wine need (the cross compiler,
-# GoogleTest's source, Wine, NSIS, the tools that fetch Qt's source, the
+# GoogleTest's source, Wine and its own fonts, NSIS, the tools that fetch Qt's source, the
 # virtual X server, Python for reading the programs' resources); with "test"
 # also everything the test command
 # needs (the suites, the virtual X server, the fuzzers, the checks of the
@@ -21,7 +21,7 @@ case "${1:-}" in
   package) packages+=(dpkg-dev) ;;
   windows)
     packages+=(
-      dpkg-dev g++-mingw-w64-x86-64-posix libgtest-dev wine wine64 nsis python3
+      dpkg-dev g++-mingw-w64-x86-64-posix libgtest-dev wine wine64 fonts-wine nsis python3
       xvfb xdotool x11-utils x11-xkb-utils imagemagick xclip
     )
     ;;

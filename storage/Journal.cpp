@@ -7,7 +7,17 @@
 
 const QString Journal::FileName = QStringLiteral("История.txt");
 
-Journal::Journal(const std::optional<QString>& folder) : filePath(PathInFolder(folder, FileName)) {}
+Journal::Journal(const std::optional<QString>& folder)
+    : filePath(PathInFolder(folder, FileName)), writes([this] {
+          const FileOutcome outcome = TryAppendLines(filePath, unwritten);
+          if (outcome == FileOutcome::Done)
+              unwritten.clear();
+          return outcome;
+      }) {}
+
+Journal::~Journal() {
+    writes.finish();
+}
 
 void Journal::createIfMissing() {
     if (!FileExistsExact(filePath))
@@ -15,5 +25,8 @@ void Journal::createIfMissing() {
 }
 
 void Journal::record(const JournalEvent& event) {
-    AppendLine(filePath, JournalLineText(event, QDateTime::currentDateTime(), TimeSeparator()));
+    if (filePath.isEmpty())
+        return;
+    unwritten.append(JournalLineText(event, QDateTime::currentDateTime(), TimeSeparator()));
+    writes.request();
 }

@@ -63,8 +63,8 @@ bool CreateWithText(const QByteArray& path, const QByteArray& text) {
            replacement.commit();
 }
 
-bool OpenLocked(LockedFile& file, const QByteArray& path, LockMode mode) {
-    return Attempt([&] { return file.open(path, mode); });
+FileOutcome Outcome(bool done) {
+    return done ? FileOutcome::Done : FileOutcome::Refused;
 }
 
 // What must precede a line added to the file so that its last line ends
@@ -109,7 +109,7 @@ ReadResult ReadLines(QStringList& lines, const QString& path) {
         return ReadResult::Missing;
     }
     LockedFile file;
-    if (!OpenLocked(file, entry.filePath, LockMode::Shared))
+    if (!Attempt([&] { return file.open(entry.filePath, LockMode::Shared); }))
         return ReadResult::Unreadable;
     try {
         QByteArray text;
@@ -127,46 +127,54 @@ bool ReadLineFile(QStringList& lines, const QString& path) {
     return ReadLines(lines, path) == ReadResult::Read;
 }
 
-bool WriteLineFile(const QStringList& lines, const QString& path) {
+FileOutcome TryWriteLineFile(const QStringList& lines, const QString& path) {
     const EntrySearch entry = SearchEntry(path);
     const QByteArray text = ToCp1251(TextForm(lines));
     if (!entry.found())
-        return !entry.nameTaken && CreateWithText(entry.newFilePath, text);
+        return Outcome(!entry.nameTaken && CreateWithText(entry.newFilePath, text));
     LockedFile file;
-    if (!OpenLocked(file, entry.filePath, LockMode::Exclusive))
-        return false;
+    if (const FileOutcome opened = file.open(entry.filePath, LockMode::Exclusive); opened != FileOutcome::Done)
+        return opened;
     // A link's file is rewritten where it lies: a new file in its place would
     // leave temporary files in a folder that is not the game's.
     if (entry.linked)
-        return file.replaceTail(0, text);
+        return Outcome(file.replaceTail(0, text));
     FileReplacement replacement;
     switch (replacement.beginReplacing(entry.filePath, file)) {
     case ReplacementStart::Begun:
-        return WriteText(text, replacement) && replacement.commit();
+        return Outcome(WriteText(text, replacement) && replacement.commit());
     case ReplacementStart::FolderReadOnly:
-        return file.replaceTail(0, text);
+        return Outcome(file.replaceTail(0, text));
     case ReplacementStart::Failed:
         break;
     }
-    return false;
+    return FileOutcome::Refused;
 }
 
-void AppendLine(const QString& path, const QString& line) {
+bool WriteLineFile(const QStringList& lines, const QString& path) {
+    return Attempt([&] { return TryWriteLineFile(lines, path); });
+}
+
+FileOutcome TryAppendLines(const QString& path, const QStringList& lines) {
     EntrySearch entry = SearchEntry(path);
     if (!entry.found()) {
         CreateEmptyFile(path);
         entry = SearchEntry(path);
         if (!entry.found())
-            return;
+            return FileOutcome::Refused;
     }
-    // The line goes after the last byte under an exclusive lock, in one write,
+    // The lines go after the last byte under an exclusive lock, in one write,
     // whatever the size of the file: other appenders wait for it, and a write
     // that fails is taken back whole.
     LockedFile file;
-    if (!OpenLocked(file, entry.filePath, LockMode::Exclusive))
-        return;
-    if (const std::optional<QByteArray> lineEnd = LineEndBefore(file))
-        file.replaceTail(file.size(), *lineEnd + ToCp1251(line) + LineEnd);
+    if (const FileOutcome opened = file.open(entry.filePath, LockMode::Exclusive); opened != FileOutcome::Done)
+        return opened;
+    const std::optional<QByteArray> lineEnd = LineEndBefore(file);
+    return Outcome(lineEnd && file.replaceTail(file.size(), *lineEnd + ToCp1251(TextForm(lines))));
+}
+
+void AppendLine(const QString& path, const QString& line) {
+    Attempt([&] { return TryAppendLines(path, {line}); });
 }
 
 bool FileExistsExact(const QString& path) {

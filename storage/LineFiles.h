@@ -4,6 +4,8 @@
 // (300 attempts, 0-9 ms apart) so that holding it briefly does not make us
 // fail; any other refusal ends the attempts at once. No operation shows
 // anything; the yes/no result is the only report.
+#include "sys/FileOutcome.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -31,12 +33,20 @@ ReadResult ReadLines(QStringList& lines, const QString& path);
 // part written (never with bytes that were not written).
 bool WriteLineFile(const QStringList& lines, const QString& path);
 
+// One attempt of WriteLineFile: Held when another process holds the file.
+FileOutcome TryWriteLineFile(const QStringList& lines, const QString& path);
+
 // Adds one line at the end of the file, creating the file when no entry of
 // that name exists; a last line without its CR LF gets it first. One write
 // after the last byte under an exclusive lock, flushed to the disk, so the
 // cost does not grow with the file and concurrent appenders lose no line; a
 // write that fails (a full disk, the file size limit) leaves the old size.
 void AppendLine(const QString& path, const QString& line);
+
+// One attempt of appending `lines` in one write as AppendLine appends one:
+// Held when another process holds the file, Refused when the file cannot be
+// made or written (nothing of the lines is then in it).
+FileOutcome TryAppendLines(const QString& path, const QStringList& lines);
 
 // True when the folder of `path` holds a plain file whose name equals the
 // path's file name once both are lowered with LowerCyr. Leaves the folder as

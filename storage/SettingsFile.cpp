@@ -7,7 +7,12 @@
 
 const QString SettingsFile::FileName = QStringLiteral("Программа.ini");
 
-SettingsFile::SettingsFile(const std::optional<QString>& folder) : filePath(PathInFolder(folder, FileName)) {}
+SettingsFile::SettingsFile(const std::optional<QString>& folder)
+    : filePath(PathInFolder(folder, FileName)), writes([this] { return TryWriteLineFile(fileLines, filePath); }) {}
+
+SettingsFile::~SettingsFile() {
+    writes.finish();
+}
 
 void SettingsFile::load() {
     QStringList read;
@@ -25,5 +30,6 @@ void SettingsFile::readInto(GameSettings& settings) const {
 void SettingsFile::save(const GameSettings& settings) {
     for (const SettingOfGame& each : EverySetting)
         SetKeyValue(fileLines, FileKey(each.setting), QString::number(settings.*each.value));
-    WriteLineFile(fileLines, filePath);
+    if (!filePath.isEmpty())
+        writes.request();
 }

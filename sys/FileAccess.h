@@ -12,8 +12,10 @@ bool EntryExists(const QString& path);
 // belong to the user the process runs as, so that nobody else can have
 // planted it. None for a dangling link, one that leads to anything but a
 // regular file, one someone else owns or put in a folder someone else owns,
-// and for any entry that is not a symbolic link. Windows: always none (the
-// game's files are never reparse points there).
+// and for any entry that is not a symbolic link. Windows: always none, no
+// link or junction is followed there (a file that OneDrive keeps in sync is
+// no link: its reparse point stands for its own data, and it is used as the
+// regular file it is).
 std::optional<QString> FollowedLink(const QString& path);
 
 // Whether `path` names a regular file that may be opened for writing, itself

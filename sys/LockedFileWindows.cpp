@@ -60,7 +60,7 @@ FileOutcome OpenRegularFile(const QByteArray& path, LockMode mode, FileHandle& o
         return IsHeldError(GetLastError()) ? FileOutcome::Held : FileOutcome::Refused;
     BY_HANDLE_FILE_INFORMATION information;
     if (GetFileType(file.get()) != FILE_TYPE_DISK || !GetFileInformationByHandle(file.get(), &information) ||
-        (information.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0)
+        (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 || NamesAnotherEntry(file.get()))
         return FileOutcome::Refused;
     size = SizeOf(information);
     opened = std::move(file);

@@ -17,10 +17,15 @@ inline constexpr qint64 LargestPiece = qint64(1) << 30;
 // that failed (the reason in GetLastError).
 HANDLE OpenFile(const QByteArray& path, DWORD access, DWORD sharing, DWORD disposition, DWORD flags);
 
-// An existing file opened for `access` (0 for its attributes only);
-// symbolic links and other reparse points are opened themselves, not
-// followed.
+// An existing file opened for `access` (0 for its attributes only). A
+// reparse point that names another entry (a symbolic link, a junction, a
+// mount point) is opened itself, not followed; one that stands for the
+// file's own data (a file that OneDrive or another cloud keeps in sync, a
+// deduplicated or compressed file) is opened as the file it is.
 HANDLE OpenExisting(const QByteArray& path, DWORD access, DWORD sharing, DWORD flags = 0);
+
+// Whether the open entry is a reparse point that names another entry.
+bool NamesAnotherEntry(HANDLE entry);
 
 // Whether the error says another process holds the file for now: it was
 // opened without sharing, or a range of it is locked.

@@ -652,4 +652,15 @@ are there and can be written, else in the first usable of $XDG_DATA_HOME/kvadrol
         <translation>Current winning streak</translation>
     </message>
 </context>
+<context>
+    <name>UnwrittenFilesNotice</name>
+    <message>
+        <source>Файл История.txt занят другой программой или закрыт для записи. Игра продолжится: строки истории игр будут дописаны в него, как только он освободится, а если закрыть игру раньше, они пропадут</source>
+        <translation>The file История.txt is held by another program or closed to writing. The game goes on: the lines of its history of games will be added to it as soon as it is free, but if the game is closed before then, they are lost</translation>
+    </message>
+    <message>
+        <source>Файл Программа.ini занят другой программой или закрыт для записи. Новые настройки действуют и будут сохранены в нём, как только он освободится, а если закрыть игру раньше, они пропадут</source>
+        <translation>The file Программа.ini is held by another program or closed to writing. The new settings are in force and will be saved in it as soon as it is free, but if the game is closed before then, they are lost</translation>
+    </message>
+</context>
 </TS>

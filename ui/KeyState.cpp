@@ -19,16 +19,20 @@ quint64 SourceOf(const QKeyEvent& event) {
     return quint64(quint32(event.key())) | (event.modifiers() & Qt::KeypadModifier ? KeypadFlag : 0);
 }
 
-// xcb and Wayland report xkb keycodes as scan codes; other platforms give
-// none or codes of their own, and there the Qt key alone decides.
-bool ScanCodesAreXkb() {
-    const QString platform = QGuiApplication::platformName();
-    return platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland"));
-}
-
 }  // namespace
 
-KeyStateTable::KeyStateTable(QObject* parent) : QObject(parent), xkbScanCodes(ScanCodesAreXkb()) {
+// xcb and Wayland report xkb keycodes as scan codes, Windows the virtual key
+// beside them; on other platforms the Qt key alone decides.
+KeyStateTable::PhysicalCodes KeyStateTable::platformPhysicalCodes() {
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland")))
+        return PhysicalCodes::Xkb;
+    if (platform == QLatin1String("windows"))
+        return PhysicalCodes::WindowsVirtualKeys;
+    return PhysicalCodes::None;
+}
+
+KeyStateTable::KeyStateTable(QObject* parent) : QObject(parent), physicalCodes(platformPhysicalCodes()) {
     if (QCoreApplication* application = QCoreApplication::instance())
         application->installEventFilter(this);
 }
@@ -66,8 +70,12 @@ bool KeyStateTable::eventFilter(QObject* watched, QEvent* event) {
 
 void KeyStateTable::press(const QKeyEvent& event) {
     const bool keypad = event.modifiers() & Qt::KeypadModifier;
-    const quint32 xkbKeycode = xkbScanCodes ? event.nativeScanCode() : 0;
-    const int virtualKey = VirtualKeyOf(event.key(), keypad, xkbKeycode);
+    PhysicalKeyCode physical;
+    if (physicalCodes == PhysicalCodes::Xkb)
+        physical.xkb = event.nativeScanCode();
+    else if (physicalCodes == PhysicalCodes::WindowsVirtualKeys)
+        physical.windowsVirtualKey = event.nativeVirtualKey();
+    const int virtualKey = VirtualKeyOf(event.key(), keypad, physical);
     if (virtualKey == 0)
         return;
     int& held = down[SourceOf(event)];

@@ -37,6 +37,9 @@ private:
     void release(const QKeyEvent& event);
     void releaseAll();
 
-    const bool xkbScanCodes;
+    enum class PhysicalCodes { None, Xkb, WindowsVirtualKeys };
+    static PhysicalCodes platformPhysicalCodes();
+
+    const PhysicalCodes physicalCodes;
     std::map<quint64, int> down;  // physical key -> the virtual key it went down as
 };

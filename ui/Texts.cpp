@@ -2,16 +2,35 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QStringList>
 #include <functional>
 
 namespace {
+#ifdef _WIN32
+// Windows's own "MS Sans Serif" is a bitmap font of a few sizes that does not
+// scale with the screen; its TrueType twin has its metrics and does, and
+// Tahoma, which every Windows has (Wine too), stands in where it is missing.
+const QString DesignedFamily = QStringLiteral("Microsoft Sans Serif");
+const QStringList StandIns = {QStringLiteral("Tahoma"), QStringLiteral("Segoe UI")};
+#else
 const QString DesignedFamily = QStringLiteral("MS Sans Serif");
-}
+const QStringList StandIns = {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"),
+                              QStringLiteral("FreeSans")};
+#endif
+}  // namespace
 
 void InstallFontFallback() {
-    QFont::insertSubstitutions(
-        DesignedFamily, {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"), QStringLiteral("FreeSans")});
+    QFont::insertSubstitutions(DesignedFamily, StandIns);
+#ifdef _WIN32
+    // The windows that set no font of their own (the statistics, the message
+    // boxes) keep the system's size in the same face: Windows's default
+    // dialog font may be missing, and figures would then be drawn in a serif
+    // face unlike their labels.
+    QFont font = QGuiApplication::font();
+    font.setFamily(DesignedFamily);
+    QGuiApplication::setFont(font);
+#endif
 }
 
 int PointsToPixels(int points) {

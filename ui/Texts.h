@@ -6,11 +6,13 @@
 #include <QString>
 #include <QWidget>
 
-// "MS Sans Serif" is asked for by name; where it is not installed a Cyrillic
-// sans font stands in, sized in pixels so the designed metrics hold (a line of
-// 8-point text is 13 px high).
+// "MS Sans Serif" is asked for by name (on Windows its TrueType twin,
+// "Microsoft Sans Serif"); where it is not installed a Cyrillic sans font
+// stands in, sized in pixels so the designed metrics hold (a line of 8-point
+// text is 13 px high).
 //
-// Registers the stand-in font for "MS Sans Serif"; called once at start-up.
+// Registers the stand-in fonts for the designed one (on Windows also the
+// application's font); called once at start-up.
 void InstallFontFallback();
 
 // Points at 96 dots per inch, rounded: 8 -> 11, 14 -> 19, 18 -> 24, 40 -> 53.

@@ -19,11 +19,14 @@ constexpr std::array<KeyRow, 4> MainBlock = {{
     {52, "ZXCVBNM"},
 }};
 
-int PhysicalKey(quint32 xkbKeycode) {
+int PhysicalKey(PhysicalKeyCode physical) {
     for (const KeyRow& row : MainBlock) {
-        if (xkbKeycode >= row.firstKeycode && xkbKeycode - row.firstKeycode < row.keys.size())
-            return row.keys[xkbKeycode - row.firstKeycode];
+        if (physical.xkb >= row.firstKeycode && physical.xkb - row.firstKeycode < row.keys.size())
+            return row.keys[physical.xkb - row.firstKeycode];
     }
+    const quint32 windowsKey = physical.windowsVirtualKey;
+    if ((windowsKey >= 'A' && windowsKey <= 'Z') || (windowsKey >= '0' && windowsKey <= '9'))
+        return int(windowsKey);
     return 0;
 }
 
@@ -33,7 +36,7 @@ bool IsDigitKey(int qtKey) {
 
 }  // namespace
 
-int VirtualKeyOf(int qtKey, bool keypad, quint32 xkbKeycode) {
+int VirtualKeyOf(int qtKey, bool keypad, PhysicalKeyCode physical) {
     if (keypad)
         return IsDigitKey(qtKey) ? VK_NUMPAD0 + (qtKey - Qt::Key_0) : 0;
     if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || IsDigitKey(qtKey))
@@ -42,5 +45,5 @@ int VirtualKeyOf(int qtKey, bool keypad, quint32 xkbKeycode) {
         return VK_SHIFT;
     if (qtKey == Qt::Key_Escape)
         return VK_ESCAPE;
-    return PhysicalKey(xkbKeycode);
+    return PhysicalKey(physical);
 }

@@ -120,6 +120,8 @@ wineserver -k
 wineserver -w
 "$here/play_game.sh" "$dir/kvadrola.exe" "$out/game" "$dir"
 wineserver -w
+# In Windows's fonts every caption keeps its room.
+"$here/captions_fit.py" "$here/../../resources/SettingsDialog.ui" "$out/game/05-settings.png"
 wineserver -p
 [ "$(listing "$dir" | player_files_in)" = "$(printf '%s\n' "${player_files[@]}")" ] ||
   fail "the installed game did not write its files beside itself: $(ls -A "$dir")"

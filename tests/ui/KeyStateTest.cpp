@@ -15,34 +15,41 @@ struct KeyCase {
     const char* name;
     int qtKey;
     bool keypad;
-    quint32 xkbKeycode;
+    PhysicalKeyCode physical;
     int virtualKey;
 };
 
 TEST(VirtualKeys, FromKeyEvents) {
     const KeyCase cases[] = {
-        {"Latin letter", Qt::Key_K, false, 45, 'K'},
-        {"Latin letter, no scan code", Qt::Key_K, false, 0, 'K'},
-        {"Cyrillic Л on the K key", 0x041B, false, 45, 'K'},
-        {"Cyrillic Й on the Q key", 0x0419, false, 24, 'Q'},
-        {"Cyrillic Я on the Z key", 0x042F, false, 52, 'Z'},
-        {"Cyrillic Ь on the M key", 0x042C, false, 58, 'M'},
-        {"Cyrillic letter, no scan code", 0x041B, false, 0, 0},
-        {"a layout's own letter wins over the key's position", Qt::Key_A, false, 24, 'A'},
-        {"main-row digit", Qt::Key_3, false, 12, '3'},
-        {"shifted main-row 1", Qt::Key_Exclam, false, 10, '1'},
-        {"shifted main-row 0", Qt::Key_ParenRight, false, 19, '0'},
-        {"keypad digit", Qt::Key_3, true, 89, VK_NUMPAD0 + 3},
-        {"keypad digit, no scan code", Qt::Key_0, true, 0, VK_NUMPAD0},
-        {"keypad without Num Lock", Qt::Key_PageDown, true, 89, 0},
-        {"left Shift", Qt::Key_Shift, false, 50, VK_SHIFT},
-        {"right Shift", Qt::Key_Shift, false, 62, VK_SHIFT},
-        {"Escape", Qt::Key_Escape, false, 9, VK_ESCAPE},
-        {"function key", Qt::Key_F2, false, 68, 0},
-        {"space", Qt::Key_Space, false, 65, 0},
+        {"Latin letter", Qt::Key_K, false, {45}, 'K'},
+        {"Latin letter, no scan code", Qt::Key_K, false, {0}, 'K'},
+        {"Cyrillic Л on the K key", 0x041B, false, {45}, 'K'},
+        {"Cyrillic Й on the Q key", 0x0419, false, {24}, 'Q'},
+        {"Cyrillic Я on the Z key", 0x042F, false, {52}, 'Z'},
+        {"Cyrillic Ь on the M key", 0x042C, false, {58}, 'M'},
+        {"Cyrillic letter, no scan code", 0x041B, false, {0}, 0},
+        {"a layout's own letter wins over the key's position", Qt::Key_A, false, {24}, 'A'},
+        {"main-row digit", Qt::Key_3, false, {12}, '3'},
+        {"shifted main-row 1", Qt::Key_Exclam, false, {10}, '1'},
+        {"shifted main-row 0", Qt::Key_ParenRight, false, {19}, '0'},
+        {"keypad digit", Qt::Key_3, true, {89}, VK_NUMPAD0 + 3},
+        {"keypad digit, no scan code", Qt::Key_0, true, {0}, VK_NUMPAD0},
+        {"keypad without Num Lock", Qt::Key_PageDown, true, {89}, 0},
+        {"left Shift", Qt::Key_Shift, false, {50}, VK_SHIFT},
+        {"right Shift", Qt::Key_Shift, false, {62}, VK_SHIFT},
+        {"Escape", Qt::Key_Escape, false, {9}, VK_ESCAPE},
+        {"function key", Qt::Key_F2, false, {68}, 0},
+        {"space", Qt::Key_Space, false, {65}, 0},
+        // Windows gives the virtual key, named by the key's place whatever the layout.
+        {"Windows: Cyrillic Л on the K key", 0x041B, false, {0, 'K'}, 'K'},
+        {"Windows: Cyrillic Я on the Z key", 0x042F, false, {0, 'Z'}, 'Z'},
+        {"Windows: shifted main-row 3 (№)", 0x2116, false, {0, '3'}, '3'},
+        {"Windows: Cyrillic Ж on the ; key", 0x0416, false, {0, 0xBA}, 0},
+        {"Windows: keypad digit", Qt::Key_7, true, {0, 0x67}, VK_NUMPAD0 + 7},
+        {"Windows: function key", Qt::Key_F2, false, {0, 0x71}, 0},
     };
     for (const KeyCase& c : cases)
-        EXPECT_EQ(VirtualKeyOf(c.qtKey, c.keypad, c.xkbKeycode), c.virtualKey) << c.name;
+        EXPECT_EQ(VirtualKeyOf(c.qtKey, c.keypad, c.physical), c.virtualKey) << c.name;
 }
 
 class KeyState : public ::testing::Test {
