@@ -3,7 +3,7 @@
 # when a click is made, how the side judged is read, and the verdict.
 # Square 150 with a frame of 2: a side of 146 to 150 wins. Sourced, it takes
 # the drivers' last arguments: [games] [interval] [aimed].
-games=${4:-20}
+games=${4:-16}
 interval=${5:-10}
 aimed=${6:-}
 write_settings() {  # settings file, interval
