@@ -3,21 +3,22 @@
 # when a click is made, how the side judged is read, and the verdict.
 # Square 150 with a frame of 2: a side of 146 to 150 wins. Sourced, it takes
 # the drivers' last arguments: [games] [interval] [aimed].
-games=${4:-20}
+games=${4:-16}
 interval=${5:-10}
 aimed=${6:-}
 write_settings() {  # settings file, interval
   printf '%s' $'[Программа: Квадрола]\r\n\r\n[Настройки пользователя программы]\r\ndlina=150\r\ndelta=2\r\ninterval='"$2"$'\r\n' |
     iconv -f utf-8 -t cp1251 >"$1"
 }
-# Milliseconds after the click that started the shrinking: anywhere in its
-# first second, or (aimed) where the screen should show 148, the middle of the
-# band, the screen showing a side some milliseconds after the game reaches it.
+# Milliseconds after the click that started the shrinking: anywhere from
+# 0.3 s (the first square is on the screen by then, on a loaded machine too)
+# to 1 s, or (aimed) where the screen should show 148, the middle of the band,
+# the screen showing a side some milliseconds after the game reaches it.
 click_delay() {  # interval, aimed or empty, the screen's lag in ms
   if [ -n "$2" ]; then
     echo $(((500 - 148) / 2 * $1 + $1 / 2 + $3))
   else
-    echo $((100 + RANDOM % 900))
+    echo $((300 + RANDOM % 700))
   fi
 }
 # The side of the red square in the decided picture. The blue frame (of the

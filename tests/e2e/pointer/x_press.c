@@ -67,10 +67,15 @@ int main(int argc, char** argv) {
     SleepMilliseconds(50);
     if (argc == 6)
         SleepMilliseconds((int32_t)(pressAt - NowMilliseconds()));
+    // Moved there again in the same write: the game may have moved the
+    // pointer out of its way since.
+    xcb_test_fake_input(connection, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root, (int16_t)x, (int16_t)y, 0);
     const uint32_t pressed = NowMilliseconds();
     xcb_test_fake_input(connection, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
     int written = 1;
-    if (strcmp(argv[3], "-") != 0) {
+    if (strcmp(argv[3], "-") == 0) {
+        xcb_flush(connection);
+    } else {
         const xcb_get_image_cookie_t asked = xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, root, (int16_t)left,
                                                            (int16_t)top, (uint16_t)width, (uint16_t)height, ~0u);
         xcb_get_image_reply_t* image = xcb_get_image_reply(connection, asked, NULL);
