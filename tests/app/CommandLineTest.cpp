@@ -7,14 +7,15 @@
 #include <gtest/gtest.h>
 #include <QProcess>
 
-namespace {
-
-using Answer = CommandLineRequest::Answer;
-
+// Found by GoogleTest beside the type, so outside the unnamed namespace.
 void PrintTo(const CommandLineRequest& request, std::ostream* os) {
     *os << int(request.answer) << " file " << request.statistics.file.value_or(QStringLiteral("none")).toStdString()
         << " player " << request.statistics.player.value_or(QStringLiteral("none")).toStdString();
 }
+
+namespace {
+
+using Answer = CommandLineRequest::Answer;
 
 TEST(CommandLine, OnlyTheProgramsOwnOptionsInTheirExactFormsCount) {
     const QString file = QStringLiteral("/tmp/История.txt");
