@@ -7,6 +7,7 @@
 // range.
 #include <QtGlobal>
 #include <algorithm>
+#include <iterator>
 #include <string_view>
 
 struct SettingRange {
@@ -83,11 +84,14 @@ inline constexpr SettingOfGame EverySetting[] = {
 inline constexpr GameSettings UnreadSettings{0, 0, 0};
 
 namespace SettingsCheck {
+// By position: compilers need not compare the addresses of two constants
+// at compile time.
 constexpr bool NoKeyIsPartOfAnother() {
-    for (const SettingOfGame& one : EverySetting)
-        for (const SettingOfGame& other : EverySetting)
-            if (&one.setting != &other.setting &&
-                other.setting.fileKey.find(one.setting.fileKey) != std::string_view::npos)
+    const std::size_t count = std::size(EverySetting);
+    for (std::size_t one = 0; one < count; ++one)
+        for (std::size_t other = 0; other < count; ++other)
+            if (one != other &&
+                EverySetting[other].setting.fileKey.find(EverySetting[one].setting.fileKey) != std::string_view::npos)
                 return false;
     return true;
 }
