@@ -18,8 +18,8 @@ if [ "$step" != build ]; then
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
   export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
   export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-  # The Wayland game runs as another user with a clean environment (no
-  # sanitizer options reach it) and the screen-reader game through Qt's
-  # accessibility bridge: both are played with the plain build only.
-  run_ctest --test-dir build-asan -j2 -E '^EndToEnd\.(Wayland|ScreenReader)$'
+  # The Wayland games run as another user with a clean environment (no
+  # sanitizer options reach them) and the screen-reader game through Qt's
+  # accessibility bridge: all are played with the plain build only.
+  run_ctest --test-dir build-asan -j2 -E '^EndToEnd\.(Wayland|WaylandShownSquare|ScreenReader)$'
 fi

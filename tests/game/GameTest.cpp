@@ -227,12 +227,12 @@ TEST_F(ShownGameWindow, AZeroTickIntervalStillShrinksAndAClickDecides) {
 }
 
 // The name prompt: asked at the first idle tick of the shown window, once.
-class NamePrompt : public ShownGameWindow {
+class GameWindowAsksTheName : public ShownGameWindow {
 protected:
     bool playerNamedBefore() const override { return false; }
 };
 
-TEST_F(NamePrompt, CancelledGivesThePlayerLineOfIgrok) {
+TEST_F(GameWindowAsksTheName, CancelledGivesThePlayerLineOfIgrok) {
     bool asked = false;
     AnswerNextModal([&asked, this](QWidget* prompt) {
         asked = true;
@@ -254,7 +254,7 @@ TEST_F(NamePrompt, CancelledGivesThePlayerLineOfIgrok) {
     EXPECT_EQ(journalLines().size(), 1) << "the name is asked once per run";
 }
 
-TEST_F(NamePrompt, TheTypedNameGreetsThePlayer) {
+TEST_F(GameWindowAsksTheName, TheTypedNameGreetsThePlayer) {
     AnswerNextModal([](QWidget* prompt) {
         auto* edit = prompt->findChild<QLineEdit*>();
         ASSERT_NE(edit, nullptr);
@@ -273,7 +273,7 @@ TEST_F(NamePrompt, TheTypedNameGreetsThePlayer) {
     EXPECT_TRUE(journalLines()[0].startsWith(QStringLiteral("Петя :> ")));
 }
 
-TEST_F(NamePrompt, LineBreaksInTheAnswerCannotSplitTheJournalLine) {
+TEST_F(GameWindowAsksTheName, LineBreaksInTheAnswerCannotSplitTheJournalLine) {
     AnswerNextModal([](QWidget* prompt) {
         auto* edit = prompt->findChild<QLineEdit*>();
         ASSERT_NE(edit, nullptr);
@@ -289,7 +289,7 @@ TEST_F(NamePrompt, LineBreaksInTheAnswerCannotSplitTheJournalLine) {
     EXPECT_TRUE(journalLines()[0].startsWith(played().playerName() + QStringLiteral(" :> ")));
 }
 
-TEST_F(NamePrompt, HiddenWindowTicksAskNothingAndDrawNothing) {
+TEST_F(GameWindowAsksTheName, HiddenWindowTicksAskNothingAndDrawNothing) {
     window->hide();
     window->onTick();
     EXPECT_TRUE(played().playerName().isEmpty());
@@ -298,7 +298,7 @@ TEST_F(NamePrompt, HiddenWindowTicksAskNothingAndDrawNothing) {
     EXPECT_TRUE(journalLines().isEmpty());
 }
 
-TEST_F(NamePrompt, ALongNameOfWideLettersStaysWholeInsideTheWindow) {
+TEST_F(GameWindowAsksTheName, ALongNameOfWideLettersStaysWholeInsideTheWindow) {
     const QString name = QString(18, QChar(u'Ж'));
     window->game().settlePlayerName(name);
     window->onTick();
